@@ -1,0 +1,23 @@
+#include "scenes/models/props/Props.h"
+
+#include "scenes/Palette.h"
+
+namespace tarnvale::Models {
+
+using namespace Palette;
+
+void RoundTree(MeshBuilder& m, int seed) {
+    constexpr Color kLeaves = Color::Hex(0x45A847);
+    m.Frustum({0, 0, 0}, 0.42, 0.26, 2.2, kWood, 5);
+    m.At({{0, 0, 0}, {0, seed * 77, 0}}, [&] {
+        m.Lump({0, 3.4, 0}, 1.8, kLeaves, seed, 7);
+        m.Lump({1.2, 2.6, 0.5}, 1.1, kLeaves.Mixed(kGrass, 0.45), seed + 1, 5);
+    });
+}
+
+void OilBarrel(MeshBuilder& m, Color body, Color band) {
+    m.BandedLathe({0, 0, 0}, {{0.46, 0}, {0.53, 0.45}, {0.53, 0.85}, {0.46, 1.3}}, {body, band, body}, 8);
+    m.Disc({0, 1.32, 0}, 0.34, body.Lighter(0.22), 8);
+}
+
+} // namespace tarnvale::Models
