@@ -33,6 +33,9 @@ public:
     /// With an empty address there is nothing to probe, and any reachability counts as an answer.
     virtual Probe Ping(const std::string& address) = 0;
     virtual Lookup LookUp(const std::string& hostName) = 0;
+
+    /// Takes in the answers that have come. The platform calls it once a frame.
+    virtual void Pump(float unscaledSeconds) = 0;
 };
 
 } // namespace tarnvale
