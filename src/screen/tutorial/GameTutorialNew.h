@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "screen/typing/UiTextTypeWriter.h"
+
+#include <array>
+
+namespace tarnvale {
+
+/// The panels, overlays, buttons and hands all start switched off.
+struct GameTutorialNewWiring {
+    /// The upgrade step's overlay, and its three buttons.
+    Ref<Object> hireTutorial;
+    Ref<Object> hireButton;
+    Ref<Object> SpeedButton;
+    Ref<Object> ProfitButton;
+    Ref<Object> levelUpTutorial;
+    Ref<Object> tapTapTutorial;
+    Ref<Object> welcomePanel;
+    Ref<Object> welcomeSkipButton;
+    /// Switched on with the upgrade step, and left on.
+    Ref<Object> tutorailScreenThreeBtn;
+    /// Switched off as the upgrade step and the level-up step begin.
+    std::vector<Ref<Object>> hideOtherPanel = {};
+    /// Shown in turn.
+    std::array<Ref<Object>, 3> hands;
+    /// Types `capacityHireMachineString` when the upgrade step's overlay first shows.
+    Ref<UiTextTypeWriter> hireMachineText;
+    std::string capacityHireMachineString;
+};
+
+/// The older, shorter tutorial: a welcome, one upgrade of the player's choice, ten presses and the first
+/// level-up. It stores its step under the guided tutorial's key, with numbers of its own.
+class GameTutorialNew : public Wired<GameTutorialNewWiring> {
+public:
+    using Wired::Wired;
+
+    /// Set only while the tutorial is unfinished.
+    static inline Ref<GameTutorialNew> Instance;
+
+    bool IsTutorialCompleted() const;
+
+    // The scene binds these to buttons.
+    void HideWelcomePanel();
+    void HireButtonClick();
+    void SpeedButtonClick();
+    void ProfitButtonClick();
+    void ShowLevelTutorial();
+    static void HideCommonPanel(Object& panel) { panel.SetActive(false); }
+
+    // The rest of the game tells it what the player has done.
+    void TutorialLevelUpButtonClick();
+    void CloseLevelUpPanel();
+    void HideTapTutorial();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+};
+
+} // namespace tarnvale
