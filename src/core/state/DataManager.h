@@ -68,8 +68,7 @@ public:
     static bool IsLevelUpReadyToShow();
     static void SetIsLevelUpReadyToShow(bool value);
 
-private:
-    void Awake() override;
+    void OnCreate() override;
 };
 
 } // namespace tarnvale

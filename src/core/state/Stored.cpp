@@ -6,10 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <limits>
-#include <optional>
-
 namespace tarnvale {
 namespace {
 
@@ -17,38 +13,18 @@ Store& TheStore() {
     return Platform::Current().store;
 }
 
-/// Nothing if the key holds no usable T. The store answers a wrong type with whatever fallback it is given,
-/// so two different fallbacks tell that apart from a value.
-template <class T>
-std::optional<T> Read(const std::string& key) {
-    const Store& store = TheStore();
-    if constexpr (std::is_same_v<T, float>) {
-        const float number = store.GetFloat(key, std::numeric_limits<float>::infinity());
-        return std::isfinite(number) ? std::optional(number) : std::nullopt;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        const std::string text = store.GetString(key, "");
-        return text == store.GetString(key, "?") ? std::optional(text) : std::nullopt;
-    } else {
-        const int number = store.GetInt(key, 0);
-        if (number != store.GetInt(key, 1))
-            return std::nullopt;
-        if constexpr (std::is_same_v<T, bool>)
-            return number == 1;
-        else
-            return number;
-    }
-}
-
 } // namespace
 
 template <class T>
 T Stored<T>::Get() const {
-    if (!Exists())
-        return fallback;
-    if (auto value = Read<T>(key))
-        return *std::move(value);
-    ReportUnreadable(key);
-    return fallback;
+    if constexpr (std::is_same_v<T, float>)
+        return TheStore().GetFloat(key, fallback);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return TheStore().GetString(key, fallback);
+    else if constexpr (std::is_same_v<T, bool>)
+        return TheStore().GetInt(key, fallback) == 1;
+    else
+        return TheStore().GetInt(key, fallback);
 }
 
 template <class T>

@@ -20,8 +20,7 @@ class Stored {
 public:
     explicit Stored(std::string key, T fallback = {}) : key(std::move(key)), fallback(std::move(fallback)) {}
 
-    /// The default when the key is missing, and also, with a report, when it holds the wrong type or a
-    /// number that is not finite.
+    /// The default when the key is missing, and also, with a report, when it holds the wrong type.
     T Get() const;
     /// Like `Get`, but a number outside the range is damage too.
     T GetWithin(T lowest, T highest) const requires(std::is_same_v<T, int> || std::is_same_v<T, float>);
