@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace tarnvale {
+
+class Text;
+
+struct HintManagerWiring {
+    std::vector<std::string> HintTextList;
+    Ref<Text> showText;
+};
+
+/// Shows a random hint on the loading overlay, and one more a while later.
+class HintManager : public Wired<HintManagerWiring> {
+public:
+    using Wired::Wired;
+
+    void PlayHint();
+
+    void OnStart() override { PlayHint(); }
+
+private:
+    void ShowRandomHint();
+
+    bool isLoad = false;
+};
+
+} // namespace tarnvale

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "engine/core/Late.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace tarnvale {
+
+class Button;
+class ConnectInternetMessage;
+class HudScript;
+class Image;
+class PrestigePanel;
+class RewardShowPanel;
+class Text;
+inline namespace Managers {
+class OfflineBonusManager;
+}
+inline namespace NewGameScript {
+inline namespace MyScripts {
+class BoostersUIManagerNew;
+}
+} // namespace NewGameScript
+inline namespace UI {
+class BasePanel;
+class FreeGemsTimer;
+} // namespace UI
+inline namespace VirUzurUzovaro {
+class GameTutorialLatest;
+}
+
+inline namespace Managers {
+
+struct GamePlayGuiWiring {
+    Ref<Text> totalMoney;
+    Ref<Text> totalGems;
+
+    // The capacity, speed and profit buttons. A banner is the tag that says that an upgrade can be bought;
+    // its first child unfolds sideways.
+    Ref<Button> employeeCountButton;
+    Ref<Text> employeeCountPriceText;
+    Ref<Text> employeeCountLevelText;
+    Ref<Text> employeeCountButtonText;
+    Ref<Object> countUpgradeBanner;
+    Ref<Button> employeeSpeedButton;
+    Ref<Text> employeeSpeedPriceText;
+    Ref<Text> employeeSpeedLevelText;
+    Ref<Object> speedUpgradeBanner;
+    Ref<Button> employeeEarningButton;
+    Ref<Text> employeeEarningPriceText;
+    Ref<Text> employeeEarningLevelText;
+    Ref<Object> earningUpgradeBanner;
+
+    /// The machine-unlock bar. The parent of its object is the group that hides after the last machine.
+    Ref<Image> progressFillBar;
+    Ref<Text> progressText;
+    /// Bounces at every upgrade, and comes to rest at a scale of (1, 1.17, 1).
+    Ref<Object> fillBarImagePop;
+    /// Slides to `barBannerActive` while any banner shows, and to `barBannerDisable` while none does.
+    Ref<Object> barTransform;
+    Ref<Object> barBannerActive;
+    Ref<Object> barBannerDisable;
+
+    /// The group of bonus buttons, hidden while a panel is open.
+    Ref<Object> bonusesPanel;
+    Ref<Object> levelUpFreeBadge;
+    /// These two appear when the tutorial is over.
+    Ref<Object> achievementButton;
+    Ref<Object> machineStylesButton;
+};
+
+/// The main screen: the counters, the upgrade buttons, the bar that hires the next machine, and the stack
+/// that keeps one panel open at a time.
+class GamePlayGuiNew : public Wired<GamePlayGuiWiring> {
+public:
+    using Wired::Wired;
+
+    static inline Ref<GamePlayGuiNew> Instance;
+
+    Late<BasePanel> shopPanel;
+    Late<BasePanel> levelUpPanel;
+    Late<BasePanel> settingPanel;
+    Late<BasePanel> notEnoughPanel;
+    Late<PrestigePanel> prestigePanel;
+    Late<ConnectInternetMessage> connectInternetPanel;
+    Late<FreeGemsTimer> freeGemsManager;
+    Late<BoostersUIManagerNew> boosterUiManager;
+    Late<OfflineBonusManager> offlineBonusManager;
+    Late<RewardShowPanel> rewardShowPanel;
+    Late<HudScript> HudScriptManager;
+    /// It outlasts the tutorial's `Instance`. Null in a scene with the older tutorial.
+    Late<GameTutorialLatest> gameTutorialLatest;
+
+    // The pop-up stack (GamePlayGuiPanels.cpp).
+
+    /// Lets the next panel open over a busy stack. Every pop clears it.
+    bool canShowStore = false;
+    /// Set once gems were short in the shop. From then on the not-enough panel opens with less ado.
+    bool isShopPanelActive = false;
+    /// Raised at the end of a frame in which the last panel has gone and no level-up took its place.
+    Event<> onStackEmptied;
+
+    /// Opens a panel. While another is open the request is dropped.
+    void ShowPopUp(BasePanel& basePanel);
+    /// Pops the top panel without hiding it. If it was the last, a level-up that is due opens.
+    void HidePopUp();
+    bool IsStackEmpty() const { return uiStack.empty(); }
+    /// Bottom first.
+    const std::vector<Ref<BasePanel>>& Stack() const { return uiStack; }
+    BasePanel& ShopPanel() const { return *shopPanel; }
+    bool IsShopShown() const;
+
+    /// The shop at its top, its coins, its gems and its boosters.
+    void StoreButtonClick();
+    void StoreCoinButtonClick();
+    void StoreGemsButtonClick();
+    void StoreGemsGuideButtonClick();
+    void SettingsButtonClick();
+    void OpenPrestigePanel();
+    void LevelUpButtonClick();
+    void ShowNotEnoughPanel();
+    void ShowInternetWarning();
+    void ActiveFreeGemsTab();
+    /// Shows and hides the hint that a station can be bought.
+    void AllStationTutorial();
+    void HideAllStationTutorial();
+
+    // The upgrade buttons and the unlock bar (GamePlayGuiUpgrades.cpp).
+
+    /// Set as the bar fills. The machine handler clears it as it hires.
+    bool machineAvailable = false;
+
+    /// Buys a level if the balance allows.
+    void UpdateEmployeeCount();
+    void UpdateEmployeeSpeed();
+    void UpdateEmployeeEarning();
+    /// Grants a level for nothing.
+    void UpdateEmployeeCountWithAd();
+    void UpdateEmployeeSpeedWithAd();
+    void UpdateEmployeeEarningWithAd();
+
+    void UpdateDiamondsText();
+    void ActiveButtonsOnTutorialComplete();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    /// One upgrade's widgets, with the economy's side of it.
+    struct Upgrade;
+
+    void UpdateMoney();
+    void OpenShop();
+    bool IsScreenFree() const;
+
+    Upgrade Capacity() const;
+    Upgrade Speed() const;
+    Upgrade Profit() const;
+    void StartUpgrades();
+    void IsUpdateAvailable();
+    void Buy(const Upgrade& upgrade);
+    void Grant(const Upgrade& upgrade);
+    void ShowNewLevel(const Upgrade& upgrade);
+    void OnEachUpgradePressed();
+    void UpdateProgressBar(bool isFromStart);
+    void BarFilled();
+    void HideBar();
+    void SlideBar();
+
+    std::vector<Ref<BasePanel>> uiStack;
+    bool wasStackBusy = false;
+    float _barMoveValue = 0;
+};
+
+} // namespace Managers
+} // namespace tarnvale
