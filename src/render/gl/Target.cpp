@@ -30,11 +30,11 @@ void Target::Bind() const {
     glViewport(0, 0, definition.size.x, definition.size.y);
 }
 
-void Target::CopyTo(const Target& other) const {
+void Target::CopyTo(GLuint other, glm::ivec2 otherSize) const {
     const glm::ivec2 size = definition.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT, size == otherSize ? GL_NEAREST : GL_LINEAR);
 }
 
 Picture Target::Read() const {

@@ -20,7 +20,8 @@ public:
     explicit Target(const Definition& definition);
 
     void Bind() const;
-    void CopyTo(const Target& other) const;
+    /// Stretches it over another framebuffer, which stays bound.
+    void CopyTo(GLuint other, glm::ivec2 otherSize) const;
     Picture Read() const;
 
     const Definition definition;

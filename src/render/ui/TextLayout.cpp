@@ -13,6 +13,7 @@ using Letter = TextLayout::Letter;
 
 constexpr float kLineHeight = 1.2f;
 constexpr float kShrinkStep = 0.95f;
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr char32_t kUnreadable = U'?';
 
 bool Skip(std::string_view& text, std::string_view prefix) {
@@ -115,15 +116,16 @@ TextLayout::TextLayout(Font& font, std::string_view text, const Rect& box, const
     : size(style.size) {
     const std::vector<Letter> parsed = Parse(text);
     const Vec2 room = box.Size();
+    const Vec2 limit = glm::mix(Vec2{kNoLimit}, room, glm::greaterThan(room, Vec2{0}));
     std::vector<Line> lines;
     for (;;) {
-        lines = Break(font, parsed, style.wraps ? room.x / size : std::numeric_limits<float>::max());
-        const Vec2 fit = room / glm::max(Extent(lines), 1e-3f);
+        lines = Break(font, parsed, style.wraps ? limit.x / size : kNoLimit);
+        const Vec2 fit = limit / glm::max(Extent(lines), 1e-3f);
         const float largest = std::min(fit.x, fit.y);
-        if (largest >= size || size <= style.smallestSize)
+        if (largest >= size)
             break;
         // Smaller letters may wrap into fewer lines, so a wrapping text comes down by steps.
-        size = std::max({largest, style.wraps ? size * kShrinkStep : 0, style.smallestSize});
+        size = std::max(largest, style.wraps ? size * kShrinkStep : 0);
     }
 
     // Each line is one em high with its capitals in the middle, which is what looks centred on a button.

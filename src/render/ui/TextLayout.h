@@ -12,9 +12,8 @@ namespace tarnvale {
 /// A text set into a box: marked up, broken into lines, shrunk to fit and aligned.
 struct TextLayout {
     struct Style {
+        /// Of an em, before any shrinking.
         float size = 1;
-        /// The text shrinks until it fits or is this small.
-        float smallestSize = 1;
         bool wraps = false;
         /// From (0, 0), bottom left, to (1, 1), top right.
         Vec2 alignment{0.5f};
@@ -30,6 +29,7 @@ struct TextLayout {
     };
 
     /// `text` is UTF-8 with `<b>` and `<color=#RRGGBB[AA]>` tags. Any other tag is shown as it stands.
+    /// A box with no width or no height sets no limit that way.
     TextLayout(Font& font, std::string_view text, const Rect& box, const Style& style);
 
     float size;

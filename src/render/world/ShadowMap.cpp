@@ -1,0 +1,145 @@
+#include "render/world/ShadowMap.h"
+
+#include "render/world/Viewpoint.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace tarnvale {
+
+namespace {
+
+constexpr float kLowest = -20;
+constexpr float kHighest = 80;
+/// Things higher than this may go unshaded at the edge of the view.
+constexpr float kHighestShaded = 10;
+constexpr float kFurthestShaded = 500;
+/// The map is this much larger than the view, so that it lasts for a stretch of panning.
+constexpr float kSlack = 1.12f;
+constexpr float kSizesPerOctave = 6;
+constexpr float kLargestWaste = 1.45f;
+
+/// Where on the ground a point's shadow falls.
+Vec2 ShadowOf(Vec3 point) {
+    const Vec3 onGround = point - ShadowMap::kTowardsSun * point.y / ShadowMap::kTowardsSun.y;
+    return {onGround.x, onGround.z};
+}
+
+Rect GroundInView(const Mat4& cameraToClip) {
+    const Mat4 toWorld = glm::inverse(cameraToClip);
+    Bounds ground;
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        const auto atDepth = [&](float depth) {
+            const Vec4 point = toWorld * Vec4{corner, depth, 1};
+            return Vec3{point} / point.w;
+        };
+        const Ray ray{atDepth(-1), glm::normalize(atDepth(0) - atDepth(-1))};
+        for (const float height : {0.f, kHighestShaded}) {
+            const float distance = (ray.origin.y - height) / std::max(-ray.direction.y, 1e-3f);
+            ground.Include({ShadowOf(ray.At(std::clamp(distance, 0.f, kFurthestShaded))), 0});
+        }
+    }
+    return {ground.min, ground.max};
+}
+
+/// Changes when a static caster comes, goes or moves, but not when they change order.
+std::size_t SignatureOfStill(const std::vector<Solid>& solids) {
+    std::size_t sum = 0;
+    for (const Solid& solid : solids) {
+        if (solid.shadow == Solid::Shadow::Still) {
+            const std::string_view place{reinterpret_cast<const char*>(&solid.toWorld), sizeof(Mat4)};
+            sum += std::hash<std::string_view>{}(place) * (std::hash<const void*>{}(solid.mesh) | 1);
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+ShadowMap::Layer::Layer(glm::ivec2 size) {
+    Gl::Allocate(texture, GL_DEPTH_COMPONENT16, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+void ShadowMap::Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, glm::ivec2 viewSize,
+                       const QualityLevel& quality) {
+    Resize(viewSize, quality.shadowSide);
+    Cover(GroundInView(cameraToClip));
+    glViewport(0, 0, size.x, size.y);
+
+    if (const std::size_t signature = SignatureOfStill(solids); signature != stillSignature) {
+        stillSignature = signature;
+        glBindFramebuffer(GL_FRAMEBUFFER, still->framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(solids, Solid::Shadow::Still);
+    }
+    hasMovingShadows = quality.movingThingsCastShadows;
+    if (hasMovingShadows) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole->framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        DrawCasters(solids, Solid::Shadow::Moving);
+    }
+}
+
+void ShadowMap::Apply(const Gl::Program& reader) const {
+    glBindTexture(GL_TEXTURE_2D, (hasMovingShadows ? whole : still)->texture);
+    const Vec2 texelOnGround = covered.Size() / Vec2{size};
+    reader.Set("toShadowClip", ToClip());
+    reader.Set("towardsSun", kTowardsSun);
+    reader.Set("shadowTexel", 1.f / Vec2{size});
+    reader.Set("shadowGrain", std::max(texelOnGround.x, texelOnGround.y));
+}
+
+void ShadowMap::Resize(glm::ivec2 viewSize, int side) {
+    // The ground in view is a little deeper and wider than the window's shape, whichever way that stands.
+    const float stretch = std::pow(std::clamp(static_cast<float>(viewSize.x) / viewSize.y, 0.25f, 4.f), 0.35f);
+    const glm::ivec2 wanted = Vec2{stretch, 1 / stretch} * static_cast<float>(side);
+    if (wanted == size)
+        return;
+    size = wanted;
+    still.emplace(size);
+    whole.emplace(size);
+    covered = {};
+}
+
+void ShadowMap::Cover(const Rect& needed) {
+    if (covered.Contains(needed.min) && covered.Contains(needed.max) &&
+        glm::all(glm::lessThan(covered.Size(), needed.Size() * kLargestWaste)))
+        return;
+    const Vec2 steps = glm::ceil(glm::log2(glm::max(needed.Size(), 1.f) * kSlack) * kSizesPerOctave);
+    const Vec2 extent = glm::exp2(steps / kSizesPerOctave);
+    const Vec2 texel = extent / Vec2{size};
+    const Vec2 corner = glm::round((needed.Centre() - extent / 2.f) / texel) * texel;
+    covered = {corner, corner + extent};
+    Invalidate();
+}
+
+Mat4 ShadowMap::ToClip() const {
+    const Vec3 scale = 2.f / Vec3{covered.Size(), kLowest - kHighest};
+    const Vec3 middle{covered.Centre(), (kLowest + kHighest) / 2};
+    return {Vec4{scale.x, 0, 0, 0}, Vec4{Vec3{ShadowOf(kUp), 1} * scale, 0}, Vec4{0, scale.y, 0, 0},
+            Vec4{-middle * scale, 1}};
+}
+
+void ShadowMap::DrawCasters(const std::vector<Solid>& solids, Solid::Shadow kind) {
+    const Mat4 toClip = ToClip();
+    const Viewpoint sun{toClip, {kTowardsSun, 0}};
+    for (const Solid& solid : solids) {
+        if (solid.shadow != kind)
+            continue;
+        const FacetedMesh& mesh = *solid.mesh;
+        const Mat4 meshToClip = toClip * solid.toWorld;
+        sun.ForEachFace(mesh, solid.toWorld, [&](const FacetedMesh::Face& face) {
+            Vertex* out = batch.Add(face.vertexCount, {&mesh.corners[face.firstCorner], face.cornerCount});
+            for (const FacetedMesh::Vertex& in : std::span{&mesh.vertices[face.firstVertex], face.vertexCount})
+                *out++ = {meshToClip * Vec4{in.position, 1}};
+        });
+    }
+    program.Use();
+    batch.Flush(stats);
+}
+
+} // namespace tarnvale

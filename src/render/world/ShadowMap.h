@@ -1,0 +1,59 @@
+#pragma once
+
+#include "render/QualityLevel.h"
+#include "render/gl/Batch.h"
+#include "render/gl/Program.h"
+#include "render/world/Solid.h"
+
+#include <optional>
+
+namespace tarnvale {
+
+/// For each spot of ground in view, the height of the highest thing between it and the sun.
+/// The texels keep to a grid on the ground, so shadows hold still as the camera moves, and the shadows of
+/// static things are drawn again only when those change or the view leaves the map.
+class ShadowMap {
+public:
+    static inline const Vec3 kTowardsSun = glm::normalize(Vec3{-0.56f, 0.78f, 0.28f});
+
+    explicit ShadowMap(FrameStats& stats) : stats(stats) {}
+
+    void Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, glm::ivec2 viewSize,
+                const QualityLevel& quality);
+    /// Has the static shadows drawn again.
+    void Invalidate() { stillSignature.reset(); }
+    /// Binds the map and tells the program in use how to read it.
+    void Apply(const Gl::Program& reader) const;
+
+private:
+    struct Layer {
+        explicit Layer(glm::ivec2 size);
+
+        Gl::Texture texture;
+        Gl::Framebuffer framebuffer;
+    };
+
+    struct Vertex {
+        Vec3 position;
+
+        static std::array<Gl::Attribute, 1> Layout() { return {{{3, GL_FLOAT, 0}}}; }
+    };
+
+    void Resize(glm::ivec2 viewSize, int side);
+    void Cover(const Rect& needed);
+    Mat4 ToClip() const;
+    void DrawCasters(const std::vector<Solid>& solids, Solid::Shadow kind);
+
+    FrameStats& stats;
+    Gl::Program program{"shadow"};
+    Gl::Batch<Vertex> batch;
+    glm::ivec2 size{0};
+    std::optional<Layer> still;
+    std::optional<Layer> whole;
+    bool hasMovingShadows = false;
+    /// Ground (x, z).
+    Rect covered;
+    std::optional<std::size_t> stillSignature;
+};
+
+} // namespace tarnvale

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/graphics/ParticleSystem.h"
+#include "render/gl/Target.h"
+#include "render/world/ShadowMap.h"
+
+#include <map>
+
+namespace tarnvale {
+
+class Camera;
+class Painter;
+class Viewpoint;
+
+/// Draws meshes, particles and trails in sun and shade.
+/// The site is thousands of small, flat-shaded pieces, so each frame gathers just the faces that can be seen
+/// into one draw for each kind of surface. That costs less than sending whole meshes to be culled later.
+class WorldPass {
+public:
+    WorldPass(FrameStats& stats, Painter& painter) : stats(stats), painter(painter) {}
+
+    void Draw(const Camera& camera, const QualityLevel& quality, const Gl::Target& target);
+
+private:
+    /// Each has its own shader.
+    enum class Surface { Plain, Striped, Water };
+
+    struct Vertex {
+        Vec3 position;
+        /// Its w is 1 for metal, 0 for paint and -1 for what is unlit.
+        glm::i8vec4 normal;
+        glm::u8vec4 color;
+        Vec2 uv;
+
+        static std::array<Gl::Attribute, 4> Layout();
+    };
+
+    static Surface SurfaceOf(const Material& material);
+    void GatherSolids(Vec3 eye, const QualityLevel& quality);
+    const std::vector<ParticleSystem::Particle>& ParticlesOf(const ParticleSystem& system,
+                                                             const QualityLevel& quality);
+    void AddSolid(const Solid& solid, const Viewpoint& view);
+    void AddTrails(Vec3 eye);
+    void Flush(Surface surface, const Camera& camera, const QualityLevel& quality);
+    void PaintFlatParticles(const Camera& camera, const QualityLevel& quality);
+
+    FrameStats& stats;
+    Painter& painter;
+    FacetedMeshes meshes;
+    ShadowMap shadows{stats};
+    std::map<std::pair<Surface, int>, Gl::Program> programs;
+    Gl::Batch<Vertex> batch;
+    std::vector<Solid> opaque;
+    std::vector<Solid> seeThrough;
+    std::vector<ParticleSystem::Particle> particles;
+};
+
+} // namespace tarnvale

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "scenes/kit/MeshBuilder.h"
+
+namespace tarnvale {
+
+/// Makes a child that shows a mesh: a whole model, or a part that moves about its own origin.
+Object& AddMesh(Object& parent, std::string name, MeshPtr mesh, const Place& place = {}, MaterialPtr material = {});
+
+} // namespace tarnvale
