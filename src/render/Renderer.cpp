@@ -5,6 +5,7 @@
 #include "render/QualityLevel.h"
 #include "render/gl/Target.h"
 #include "render/ui/CanvasPass.h"
+#include "render/ui/Painter.h"
 #include "render/world/WorldPass.h"
 
 #include <optional>

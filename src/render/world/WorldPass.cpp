@@ -98,7 +98,8 @@ void WorldPass::GatherSolids(Vec3 eye, const QualityLevel& quality) {
             continue;
         const Material material = renderer->material ? *renderer->material : Material{};
         auto shadow = Solid::Shadow::None;
-        if (renderer->castsShadow && material.shading != Shading::Water && material.shading != Shading::Unlit) {
+        if (renderer->castsShadow && material.shading != Shading::Water &&
+            material.shading != Shading::Unlit) {
             const Object* above = &renderer->Owner();
             while (above && !above->isStatic)
                 above = above->Parent();
@@ -110,7 +111,8 @@ void WorldPass::GatherSolids(Vec3 eye, const QualityLevel& quality) {
         if (!system->mesh)
             continue;
         for (const ParticleSystem::Particle& particle : ParticlesOf(*system, quality)) {
-            const Material material{particle.color, system->material ? system->material->shading : Shading::Lit};
+            const Material material{particle.color,
+                                    system->material ? system->material->shading : Shading::Lit};
             gather({&meshes.Of(system->mesh), PlaceOf(particle), material, Solid::Shadow::None});
         }
     }
@@ -124,10 +126,6 @@ const std::vector<ParticleSystem::Particle>& WorldPass::ParticlesOf(const Partic
     particles.clear();
     system.Collect(particles);
     (void)quality;
-    if (system.material) {
-        for (ParticleSystem::Particle& particle : particles)
-            particle.color = particle.color * system.material->color;
-    }
     return particles;
 }
 
@@ -163,13 +161,16 @@ void WorldPass::AddTrails(Vec3 eye) {
     for (const Trail* trail : Trail::Running()) {
         const auto& points = trail->Points();
         const auto rung = [&](std::size_t i) {
-            const float age = std::clamp(static_cast<float>(Time::Now() - points[i].time) / trail->seconds, 0.f, 1.f);
+            const float age =
+                std::clamp(static_cast<float>(Time::Now() - points[i].time) / trail->seconds, 0.f, 1.f);
             const Vec3 at = points[i].position;
-            const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+            const Vec3 along =
+                points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
             const Vec3 across = glm::cross(along, eye - at);
             const Vec3 half = across * trail->width * (1 - age) / (2 * std::max(glm::length(across), 1e-6f));
             const glm::u8vec4 color = Gl::Packed(trail->colors.head.Mixed(trail->colors.tail, age));
-            return std::array{Vertex{at - half, kUnlitNormal, color, {}}, Vertex{at + half, kUnlitNormal, color, {}}};
+            return std::array{Vertex{at - half, kUnlitNormal, color, {}},
+                              Vertex{at + half, kUnlitNormal, color, {}}};
         };
         for (std::size_t i = 1; i < points.size(); ++i) {
             Vertex* quad = batch.AddFan(4);
@@ -182,9 +183,10 @@ void WorldPass::Flush(Surface surface, const Camera& camera, const QualityLevel&
     if (batch.IsEmpty())
         return;
     const std::string defines =
-        fmt::format("#define STRIPED {:d}\n#define WATER {:d}\n#define SHADOW_TAPS {}", surface == Surface::Striped,
-                    surface == Surface::Water, quality.shadowTaps);
-    const Gl::Program& program = programs.try_emplace({surface, quality.shadowTaps}, "world", defines).first->second;
+        fmt::format("#define STRIPED {:d}\n#define WATER {:d}\n#define SHADOW_TAPS {}",
+                    surface == Surface::Striped, surface == Surface::Water, quality.shadowTaps);
+    const Gl::Program& program =
+        programs.try_emplace({surface, quality.shadowTaps}, "world", defines).first->second;
     program.Use();
     program.Set("toClip", camera.Projection() * camera.View());
     program.Set("eye", camera.Owner().Position());
