@@ -32,6 +32,7 @@ public:
 private:
     struct Parts;
 
+    void AdvanceTime(float realSeconds);
     void RunFixedSteps();
 
     std::unique_ptr<Parts> parts;

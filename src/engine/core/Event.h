@@ -12,7 +12,7 @@ namespace tarnvale {
 template <class Owner, class Handler>
 auto BindTo(Owner& owner, Handler handler) {
     if constexpr (std::is_member_function_pointer_v<Handler>)
-        return [&owner, handler](auto&&... args) { (owner.*handler)(args...); };
+        return [&owner, handler](auto&&... args) { return (owner.*handler)(args...); };
     else
         return handler;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 
 #include <string>
@@ -68,7 +67,6 @@ private:
     void Emit(int count);
 
     std::vector<Launch> launches;
-    Random random;
     float owed = 0;
     bool emitting = false;
 };

@@ -28,6 +28,9 @@ struct Touch {
 /// What the player is doing in this frame. The mouse is touch 0 and the wheel is a pinch.
 class Input : public Ambient<Input> {
 public:
+    /// The pinch that one notch of the wheel stands for.
+    static constexpr float kPinchPerNotch = 1.12f;
+
     /// Oldest first. A touch is still listed in the frame in which it ends.
     const std::vector<Touch>& Touches() const { return touches; }
     /// The primary pointer is the first touch.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/path/Path.h"
+#include "engine/path/Sensors.h"
 #include "engine/scene/Component.h"
 
 namespace tarnvale {
@@ -42,7 +43,7 @@ private:
     float NextHalt() const;
     void Place();
 
-    std::vector<Ref<Collider>> sensors;
+    Sensors sensors;
     float position = 0;
     bool playing = false;
 };

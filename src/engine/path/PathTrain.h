@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/path/Path.h"
+#include "engine/path/Sensors.h"
 #include "engine/scene/Component.h"
 
 namespace tarnvale {
@@ -29,7 +30,7 @@ public:
 private:
     void Place();
 
-    std::vector<Ref<Collider>> sensors;
+    Sensors sensors;
 };
 
 } // namespace tarnvale

@@ -37,12 +37,16 @@ public:
     std::optional<float> Intersect(const Ray& ray, float length, float margin = 0) const;
     /// Reports what this sensor has met since it last looked.
     void Sense();
+    /// Tells a sensor that it was put somewhere else and has not travelled there.
+    void ForgetWay() { lastCentre.reset(); }
 
     void OnEnable() override;
     void FixedUpdate() override;
     void OnDisable() override;
 
 private:
+    void Report(Collider& other);
+
     std::vector<Ref<Collider>> touching;
     std::optional<Vec3> lastCentre;
 };

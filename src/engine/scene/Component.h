@@ -74,6 +74,7 @@ private:
     unsigned sequenceRound = 0;
     bool enabled = true;
     bool created = false;
+    bool creating = false;
     bool started = false;
     bool running = false;
     bool destroyed = false;

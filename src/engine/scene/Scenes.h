@@ -48,6 +48,7 @@ private:
         std::string name;
         bool inBackground;
         bool allowed;
+        bool isBuilt;
         std::unique_ptr<Object> root;
     };
 

@@ -74,8 +74,11 @@ public:
 private:
     /// `begin` reads the start value and returns what applies the eased fraction.
     static Tween Start(const Tracked& target, float seconds, std::function<Setter()> begin);
-    template <class Get, class Set, class Value>
-    static Tween Towards(const Tracked& target, Get get, Set set, Value to, float seconds);
+    template <class Get, class Set, class T>
+    static Tween Towards(const Tracked& target, Get get, Set set, T to, float seconds);
+
+    template <class Field>
+    Tween Setting(Field TweenState::*field, Field value) const;
 
     std::weak_ptr<TweenState> state;
 };

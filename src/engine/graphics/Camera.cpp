@@ -1,0 +1,34 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/input/Screen.h"
+#include "engine/scene/Object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace tarnvale {
+
+Mat4 Camera::View() const {
+    const Vec3 eye = Owner().Position();
+    return glm::lookAt(eye, eye + Owner().Forward(), Owner().Up());
+}
+
+Mat4 Camera::Projection() const {
+    const Vec2 size = Screen::Current().size;
+    return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearest, furthest);
+}
+
+Ray Camera::RayThrough(Vec2 pixel) const {
+    const Vec2 size = Screen::Current().size;
+    const Vec2 slope = (pixel * 2.f - size) / size.y * std::tan(glm::radians(fieldOfView) / 2);
+    // Looking along +Z, the object's own +X is on the left.
+    return {Owner().Position(), Owner().Rotation() * glm::normalize(Vec3(-slope.x, slope.y, 1))};
+}
+
+std::optional<Vec2> Camera::ToPixel(Vec3 point) const {
+    const Vec4 clip = Projection() * View() * Vec4(point, 1);
+    if (clip.w <= 0)
+        return std::nullopt;
+    return (Vec2(clip) / clip.w + 1.f) * 0.5f * Screen::Current().size;
+}
+
+} // namespace tarnvale
