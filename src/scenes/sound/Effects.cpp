@@ -100,8 +100,9 @@ AudioClipPtr Tutorial() {
 
 AudioClipPtr Toggle() {
     return Effect([](Track& track) {
-        track.Note(0, kWoodblock, A5, 0.03f, 0.8f);
-        track.Note(0.025f, kWoodblock, D6, 0.04f);
+        track.Note(0, kWoodblock, A5, 0.03f, 1.2f);
+        track.Note(0.035f, kWoodblock, D6, 0.04f);
+        track.Note(0.035f, kMarimba, D6, 0.01f, 0.2f);
     });
 }
 
