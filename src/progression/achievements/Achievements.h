@@ -1,0 +1,30 @@
+#pragma once
+
+#include "progression/achievements/AchievementType.h"
+
+#include <string>
+#include <vector>
+
+namespace tarnvale {
+
+/// One goal and its reward in gems.
+struct MyAchievements {
+    AchievementType achievementType;
+    int reward;
+    int target;
+    /// Either may be empty.
+    std::string textBeforeTargetNumber;
+    std::string textAfterTargetNumber;
+
+    /// These take the tuned value for that position, unless it is 0 or less.
+    void SetReward(int id);
+    void SetTarget(int id);
+    /// "Open 3 stations"
+    std::string MissionText() const;
+};
+
+struct Achievements {
+    std::vector<MyAchievements> myAchievements;
+};
+
+} // namespace tarnvale

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screen/panels/BasePanel.h"
+
+#include <deque>
+
+namespace tarnvale {
+
+struct ChestOpenPanelWiring {
+    /// Each holds a `ChestOpen`, and starts off.
+    Ref<Object> silverChestPanel;
+    Ref<Object> goldenChestPanel;
+};
+
+/// The screen on which a chest is opened. It lies above the shop and the styles panel.
+class ChestOpenPanel : public Wired<ChestOpenPanelWiring, BasePanel> {
+public:
+    using Wired::Wired;
+
+    /// A chest that is won while another is open waits its turn.
+    void OpenChest(bool isGolden);
+    void GetSilverChestOnClick() { OpenChest(false); }
+    /// The last card has been dealt: closes, and goes on to the next chest, the styles or the shop.
+    void CloseChestPanel();
+
+private:
+    void OpenSilverChest();
+    void OpenGoldenChest();
+    static void LeaveChests();
+
+    Ref<Object> _currentPanel;
+    /// Whether each is golden.
+    std::deque<bool> waitingChests;
+};
+
+} // namespace tarnvale
