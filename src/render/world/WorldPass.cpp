@@ -7,6 +7,8 @@
 #include "render/ui/Billboard.h"
 #include "render/world/Viewpoint.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace tarnvale {
