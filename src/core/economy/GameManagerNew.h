@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace tarnvale {
@@ -14,6 +15,7 @@ namespace tarnvale {
 enum class AchievementType;
 class CameraController;
 class DailyRewardManager;
+class Preferences;
 class SpeedBoosterManager;
 class VipScript;
 
@@ -173,17 +175,19 @@ private:
     void LoadEconomy();
     void ReadStoredState();
     void WriteStoredState() const;
-    void ReadAchievementLists();
+    /// One that does not parse is reported and comes back empty.
+    static std::vector<int> ReadList(std::string Preferences::*list);
     void FilterTap();
 
     double DepositMoney(double amount);
     double DepositGems(double amount);
-    void Pay(Money price);
+    void SetBalance(Money balance);
     static void AnnounceGems();
 
     /// Takes up the tuning's upgrade times, and what else follows from the stored levels.
     void SetUpUpgrades();
     void StoreUpgradeTimes() const;
+    void AnnounceUpgrade() const;
     void UpdateSatisfiedSpeed();
     Money PriceOf(int level, int upgradeSeconds, float timeFactor) const;
     bool CanUpgradeSpeed();

@@ -146,8 +146,8 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void Update() override;
-    void LateUpdate() override;
+    void Update() override { SlideBar(); }
+    void LateUpdate() override { WatchStack(); }
 
 private:
     /// One upgrade's widgets, with the economy's side of it.
@@ -156,6 +156,7 @@ private:
     void UpdateMoney();
     void OpenShop();
     bool IsScreenFree() const;
+    void WatchStack();
 
     Upgrade Capacity() const;
     Upgrade Speed() const;

@@ -72,11 +72,9 @@ public:
 
 private:
     void CheckGems();
-    void ShowPrice();
     Tween SlideTo(const Object& place, float seconds);
     void StartBobbing();
-    Tween Bob(Object& chest, float delay);
-    bool CanTakeChest() const;
+    void Bob(Object& chest, std::function<void()> landed);
     void PopThenOpen(Object& popup, std::function<void()> popped, std::function<void()> open);
     void OpenGoldenChest();
     void LeaveForChest();

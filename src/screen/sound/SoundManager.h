@@ -38,6 +38,9 @@ public:
     using Wired::Wired;
 
     static inline Ref<SoundManager> Instance;
+    /// Milliseconds of vibration: for an opening or a purchase, and for a closing or a switch.
+    static constexpr float kFirmBuzz = 5;
+    static constexpr float kSoftBuzz = 3;
 
     void PlayUpgradeButtonSound() { PlayEffect(clipUpGradeButton); }
     void PlayCoinCollectionSound() { PlayEffect(clipCoinCollection); }

@@ -1,0 +1,27 @@
+#include "screen/panels/BasePanel.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "engine/scene/Object.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "screen/sound/SoundManager.h"
+
+namespace tarnvale::inline UI {
+
+void BasePanel::OpenPanel() {
+    Owner().SetActive(true);
+    SoundManager::Instance->PlaAllPanelOpenSound();
+    SoundManager::Instance->PlayVibration(SoundManager::kFirmBuzz);
+    if (isCheckBlockStationTutorial)
+        GameManagerNew::Instance->isBlockStationTutorial = true;
+}
+
+void BasePanel::ClosePanel() {
+    GamePlayGuiNew::Instance->HidePopUp();
+    Owner().SetActive(false);
+    SoundManager::Instance->PlayVibration(SoundManager::kSoftBuzz);
+    SoundManager::Instance->PlaAllPanelCloseSound();
+    if (isCheckBlockStationTutorial)
+        GameManagerNew::Instance->isBlockStationTutorial = false;
+}
+
+} // namespace tarnvale::inline UI
