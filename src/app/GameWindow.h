@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Application.h"
+#include "render/GlWindow.h"
+#include "render/Renderer.h"
+
+union SDL_Event;
+
+namespace tarnvale {
+
+/// The game in a window: hands it the window's events and real time, and shows each frame.
+class GameWindow {
+public:
+    explicit GameWindow(const DesktopPlatform::Options& options);
+
+    /// Plays until the window is closed or the process is told to end, then saves.
+    void Run();
+
+private:
+    void PlayFrame();
+    void Sleep();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void SetAway(bool away);
+
+    GlWindow window;
+    Renderer renderer;
+    Application application;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    bool isClosed = false;
+};
+
+} // namespace tarnvale

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tarnvale {
+
+inline constexpr const char* kFirstScene = "FirstScene";
+inline constexpr const char* kServicesScene = "singletonScene";
+inline constexpr const char* kGameScene = "GameScene";
+inline constexpr const char* kResetScene = "ResetScene";
+
+/// How the canvases of all scenes lie on one another, bottom first.
+enum CanvasOrder { kMainCanvas, kRewardCanvas, kLoadingCanvas, kConsentCanvas, kVideoCanvas };
+
+/// Tells the running engine about the game's scenes, and has it load the first.
+void LoadFirstScene();
+
+} // namespace tarnvale

@@ -1,0 +1,56 @@
+#include "scenes/game/GameScene.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "scenes/AllScenes.h"
+#include "scenes/Palette.h"
+#include "scenes/game/Features.h"
+#include "scenes/site/SiteLayout.h"
+
+namespace tarnvale {
+
+GameScene::GameScene(Object& root)
+    : root(root), managers(root.AddChild("managers")), site(root.AddChild("site")),
+      canvas(Canvas::MakeOnScreen(root, "canvas", kMainCanvas)), hud(UiRect::Make(canvas, "hud", Stretch())),
+      guides(UiRect::Make(canvas, "guides", Stretch())), panels(UiRect::Make(canvas, "panels", Stretch())),
+      prompts(UiRect::Make(canvas, "prompts", Stretch())),
+      rewards(Canvas::MakeOnScreen(root, "rewards", kRewardCanvas)), normalMaterial(MakeMaterial()),
+      goldenMaterial(MakeMaterial({.color = Palette::kGolden, .shading = Material::Shading::Metal})) {}
+
+// A feature may use what the features before it have built.
+void BuildGameScene(Object& root) {
+    GameScene game(root);
+    root.AddChild("EventSystem");
+    game.economy =
+        game.managers.Add<GameManagerNew>({.totalMachines = static_cast<int>(Site::MachinePlots().size())});
+    BuildSound(game);
+    BuildCamera(game);
+    BuildPayouts(game);
+
+    // (landscape)
+
+    // (main screen)
+
+    // (machines, tap boost)
+
+    // (refinery, stations)
+
+    // (carriers)
+
+    // (shop, boosters, settings, prompts)
+
+    // (level, offline earnings)
+
+    // (bonuses, daily reward, visitor, prestige)
+
+    // (chests, styles, achievements)
+
+    // (tutorial)
+
+    // (effects)
+
+    // (services: last, since they gather every video button)
+}
+
+} // namespace tarnvale

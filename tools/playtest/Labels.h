@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+/// Finds controls and texts by their labels, and says what a finger would make of them.
+namespace tarnvale::Labels {
+
+/// Best first.
+enum class Status { Ready, Disabled, Covered, Absent };
+
+std::string_view ToString(Status status);
+
+/// Something that a drag would bring into view counts as ready.
+Status StatusOf(std::string_view label);
+/// Scrolls or pans to a control if need be, and gives the pixel to press. None unless it is ready.
+std::optional<Vec2> BringIntoView(std::string_view label);
+
+/// Of all that is switched on.
+std::map<std::string, Status> Controls();
+std::map<std::string, std::string> Texts();
+
+} // namespace tarnvale::Labels
