@@ -31,7 +31,7 @@ public:
     void OnCreate() override;
 
 private:
-    void Restart();
+    void Clear();
     Sequence PlayText();
 
     Ref<Text> _txt;

@@ -33,8 +33,8 @@ public:
     void ShowRewardedVideo(RewardButton& rewardButton);
     /// Enables the reward buttons while either network holds a video, and disables them otherwise.
     void CheckButtonsStatus();
-    /// A video of either network has earned its reward.
-    void OnRewardedAdFinishied();
+    /// A video of either network has earned its reward, for the button that asked for it.
+    void OnRewardedAdFinishied(Ref<RewardButton> askedBy);
     /// Reports whether an impression paid more per thousand than the one before it, on either network.
     void ReportEcpm(double ecpm, const std::string& higherEvent, const std::string& lowerEvent);
     void SaveRevenue() const;
@@ -50,10 +50,11 @@ private:
     void LoadRewardedAd();
     void TimerBaseAdMobCheck();
     void RewardedToggled();
-    bool ShowOnPrimary();
 
     void OnRewardedAdLoadedEvent(const AdInfo& adInfo);
+    /// At loading or at showing.
     void OnRewardedAdFailedEvent();
+    void EndLoad(bool hasVideo);
     void OnRewardedAdDismissedEvent();
     void OnRewardedAdReceivedRewardEvent();
     void OnAdRevenuePaidEvent(const AdInfo& adInfo);
