@@ -3,12 +3,19 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "screen/tutorial/InformationString.h"
+#include "screen/tutorial/TutorialActions.h"
 #include "screen/typing/UiTextTypeWriter.h"
 
 namespace tarnvale::inline VirUzurUzovaro {
 
+inline namespace RefineryArea {
+class NewVehicleScript;
+}
+
 /// The panels, overlays, buttons and hands all start switched off.
 struct GameTutorialLatestWiring {
+    static constexpr float kDefaultAnimTime = 1.2f;
+
     Ref<Object> welcomePanel;
     Ref<Object> welcomeSkipButton;
     Ref<Object> infoPanel;
@@ -32,7 +39,7 @@ struct GameTutorialLatestWiring {
     Ref<Object> processTutorialPanel;
     Ref<Object> handProcessAnimation;
     /// Seconds for one move of the guide.
-    float infoPanelAnimTime = 1.2f;
+    float infoPanelAnimTime = kDefaultAnimTime;
 };
 
 /// Guides a new player through the three upgrades, tapping, the first level-up, the first train trip and
@@ -43,6 +50,9 @@ public:
 
     /// Set only while the tutorial is unfinished.
     static inline Ref<GameTutorialLatest> Instance;
+
+    /// The first two drive up to the first station as it opens.
+    std::vector<Ref<NewVehicleScript>> firstStationTutorialVehicles;
 
     static int CurrentTutorialIndex();
     static bool IsLevelUpTutorial();
@@ -62,12 +72,32 @@ public:
     void CloseLevelUpPanel();
     void ShowTapTutorialTrain();
     void TrainReachedAtRefinery();
+    /// Also puts up the first station's sign.
     void ShowHandOnProcess();
     void HideProcessTutorial();
 
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+
+private:
+    void Advance(int step, float delay);
+    void ScheduleCurrentStep(float delay);
+    Sequence ShowStepWhenFree(float delay);
+    void WelcomePanelActive();
+    void ShowUpgradeTutorial(TutorialActions::Upgrade upgrade, Button& button, Object& hand,
+                             const InformationString& info);
+    void UpgradeClick(TutorialActions::Upgrade upgrade, Button& button, int nextStep, float delay);
+    void ShowLevelUpTutorial();
+    void ShowTrainTutorial();
+    void HideTapTutorialTrain();
+    void ShowProcessTutorial();
+    void TutorialIsCompleted();
+
+    Timer pendingStep;
+    int _tapCounter = 0;
+    /// The tap overlay shows for the train trip, where presses are not counted.
+    bool _isTrainTap = false;
 };
 
 } // namespace tarnvale::inline VirUzurUzovaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "screen/tutorial/TutorialActions.h"
 #include "screen/typing/UiTextTypeWriter.h"
 
 #include <array>
@@ -20,7 +21,8 @@ struct GameTutorialNewWiring {
     Ref<Object> welcomeSkipButton;
     /// Switched on with the upgrade step, and left on.
     Ref<Object> tutorailScreenThreeBtn;
-    /// Switched off as the upgrade step and the level-up step begin.
+    /// Switched off as the upgrade step and the level-up step begin. Those steps take the top panel off the
+    /// stack without hiding it, so every panel that the player can have open by then belongs here.
     std::vector<Ref<Object>> hideOtherPanel = {};
     /// Shown in turn.
     std::array<Ref<Object>, 3> hands;
@@ -38,7 +40,7 @@ public:
     /// Set only while the tutorial is unfinished.
     static inline Ref<GameTutorialNew> Instance;
 
-    bool IsTutorialCompleted() const;
+    static bool IsTutorialCompleted();
 
     // The scene binds these to buttons.
     void HideWelcomePanel();
@@ -56,6 +58,19 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+
+private:
+    void ShowTutorialAfter(float seconds);
+    void ShowTutorial();
+    void AssignHireEvent();
+    void ShowHireTutorial();
+    Sequence HandAnimation();
+    void UpgradeClick(TutorialActions::Upgrade upgrade);
+    void SetUpgradeOverlayActive(bool value);
+    void ShowLevelUpTutorial();
+    void HideOtherPanels();
+
+    int _tapCounter = 0;
 };
 
 } // namespace tarnvale

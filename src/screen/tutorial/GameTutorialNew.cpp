@@ -1,0 +1,164 @@
+#include "screen/tutorial/GameTutorialNew.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "core/events/EventManagerScript.h"
+#include "core/state/TutorialStep.h"
+#include "engine/input/Input.h"
+#include "progression/level/HudScript.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "services/analytics/AnalyticEvents.h"
+
+namespace tarnvale {
+namespace {
+
+using TutorialActions::Upgrade;
+
+enum Step { kWelcome, kUpgrade, kPresses, kLevelUp, kCompleted };
+
+constexpr float kResumeDelay = 2;
+constexpr float kUpgradeDelay = 1;
+constexpr float kGiftDelay = 0.5f;
+constexpr float kPressesDelay = 10;
+constexpr float kLevelUpDelay = 5;
+constexpr float kHandSeconds = 0.7f;
+constexpr int kPressesNeeded = 10;
+
+} // namespace
+
+bool GameTutorialNew::IsTutorialCompleted() {
+    return TutorialStep::Current() >= kCompleted;
+}
+
+void GameTutorialNew::HideWelcomePanel() {
+    welcomePanel->SetActive(false);
+    TutorialStep::Set(kUpgrade);
+    ShowTutorialAfter(kUpgradeDelay);
+}
+
+void GameTutorialNew::HireButtonClick() {
+    UpgradeClick(Upgrade::Capacity);
+}
+
+void GameTutorialNew::SpeedButtonClick() {
+    UpgradeClick(Upgrade::Speed);
+}
+
+void GameTutorialNew::ProfitButtonClick() {
+    UpgradeClick(Upgrade::Profit);
+}
+
+void GameTutorialNew::ShowLevelTutorial() {
+    ShowTutorialAfter(kLevelUpDelay);
+}
+
+void GameTutorialNew::TutorialLevelUpButtonClick() {
+    levelUpTutorial->SetActive(false);
+}
+
+void GameTutorialNew::CloseLevelUpPanel() {
+    if (IsTutorialCompleted())
+        return;
+    TutorialStep::Set(kCompleted);
+    AnalyticEvents::Log_Tutorial_Completed_getEvent();
+    Instance = nullptr;
+    Owner().SetActive(false);
+    GameManagerNew::Instance->SetVipStagesOnTutorialComplete();
+}
+
+void GameTutorialNew::HideTapTutorial() {
+    tapTapTutorial->SetActive(false);
+    if (!IsTutorialCompleted())
+        TutorialStep::Set(kLevelUp);
+}
+
+void GameTutorialNew::OnCreate() {
+    if (!IsTutorialCompleted())
+        Instance = this;
+}
+
+void GameTutorialNew::OnStart() {
+    if (IsTutorialCompleted()) {
+        Owner().SetActive(false);
+        return;
+    }
+    hireMachineText->firstString = capacityHireMachineString;
+    if (TutorialStep::Current() == kWelcome)
+        TutorialActions::ShowWelcome(*this, *welcomePanel, *welcomeSkipButton);
+    else
+        ShowTutorialAfter(kResumeDelay);
+}
+
+void GameTutorialNew::Update() {
+    if (tapTapTutorial->IsOn() && Input::Current().PointerWentDown() && ++_tapCounter == kPressesNeeded) {
+        HideTapTutorial();
+        ShowLevelTutorial();
+    }
+}
+
+void GameTutorialNew::ShowTutorialAfter(float seconds) {
+    After(seconds, [this] { ShowTutorial(); });
+}
+
+void GameTutorialNew::ShowTutorial() {
+    switch (TutorialStep::Current()) {
+    case kUpgrade:
+        return AssignHireEvent();
+    case kPresses:
+        tapTapTutorial->SetActive(true);
+        return;
+    case kLevelUp:
+        return ShowLevelUpTutorial();
+    }
+}
+
+void GameTutorialNew::AssignHireEvent() {
+    Listen(EventManagerScript::OnMoneyUpdated, &GameTutorialNew::ShowHireTutorial);
+    After(kGiftDelay, [] { GameManagerNew::Instance->UpdateMoneyInstant(Money(TutorialActions::kGift)); });
+}
+
+void GameTutorialNew::ShowHireTutorial() {
+    EventManagerScript::OnMoneyUpdated.Remove(*this);
+    SetUpgradeOverlayActive(true);
+    TutorialActions::PlaySoundAfter(*this, TutorialActions::kOverlaySoundDelay);
+    Run(HandAnimation());
+    GamePlayGuiNew::Instance->HidePopUp();
+    HideOtherPanels();
+    AnalyticEvents::Log_Tutorial_Started_getEvent();
+}
+
+Sequence GameTutorialNew::HandAnimation() {
+    for (std::size_t shown = 0;; shown = (shown + 1) % hands.size()) {
+        for (std::size_t i = 0; i < hands.size(); ++i)
+            hands[i]->SetActive(i == shown);
+        co_await Seconds(kHandSeconds);
+    }
+}
+
+void GameTutorialNew::UpgradeClick(Upgrade upgrade) {
+    // The step is stored afterwards: it is a purchase at this step that hires the first machine.
+    TutorialActions::Buy(upgrade);
+    SetUpgradeOverlayActive(false);
+    TutorialStep::Set(kPresses);
+    ShowTutorialAfter(kPressesDelay);
+}
+
+void GameTutorialNew::SetUpgradeOverlayActive(bool value) {
+    SetAllActive({hireTutorial, hireButton, SpeedButton, ProfitButton}, value);
+    tutorailScreenThreeBtn->SetActive(true);
+}
+
+void GameTutorialNew::ShowLevelUpTutorial() {
+    // Only the first level-up ends this step, so a player who is past it could never finish.
+    if (HudScript::CurrentLevel() > 0)
+        return CloseLevelUpPanel();
+    HideOtherPanels();
+    tapTapTutorial->SetActive(false);
+    TutorialActions::ShowLevelUp(*this, *levelUpTutorial);
+}
+
+void GameTutorialNew::HideOtherPanels() {
+    SetAllActive(hideOtherPanel, false);
+    GamePlayGuiNew::Instance->HidePopUp();
+}
+
+} // namespace tarnvale
