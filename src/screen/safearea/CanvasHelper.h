@@ -8,7 +8,7 @@ namespace tarnvale::Scripts {
 /// Fits a canvas to the safe area, and no more.
 class CanvasHelper : public SafeAreaFitter {
 public:
-    static inline Global<Group> group;
+    static inline Global<Group> group{Group()};
 
     explicit CanvasHelper(Wiring wiring) : SafeAreaFitter(std::move(wiring), *group) {}
 };
@@ -33,7 +33,7 @@ class CanvasHelper : public SafeAreaFitter, public CanvasHelperWiring {
 public:
     using Wiring = CanvasHelperWiring;
 
-    static inline Global<Group> group;
+    static inline Global<Group> group{Group()};
 
     CanvasHelper(Wiring wiring, SafeAreaFitterWiring safeArea)
         : SafeAreaFitter(std::move(safeArea), *group), CanvasHelperWiring(std::move(wiring)) {}

@@ -3,6 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "core/tuning/Preferences.h"
+#include "engine/scene/Object.h"
 #include "progression/achievements/AchievementType.h"
 #include "progression/achievements/AchievementsManager.h"
 #include "progression/bonus/BoostersUIManagerNew.h"
