@@ -24,13 +24,13 @@ ButtonParts AddBlankButton(Object& parent, const Placement& place, const ButtonS
 }
 
 Object& AddSwitchLook(Object& parent, bool isOn) {
-    Image& track = AddBox(parent, Stretch(0, 12, 0, 12), isOn ? Palette::kBuy : Palette::kOff, 60);
+    Image& track = AddBox(parent, Stretch(0, 8, 0, 8), isOn ? Palette::kBuy : Palette::kOff, 60);
     track.outline = kRim;
     track.outlineColor = Palette::kInk;
     track.gradient = 0.08f;
     Object& look = track.Owner();
     AddOutlined(look, isOn ? Stretch(20, 0, 112, 0) : Stretch(112, 0, 20, 0), isOn ? "ON" : "OFF", 42);
-    AddCard(look, At(isOn ? Anchor::kRight : Anchor::kLeft, {isOn ? -52 : 52, 2}, {108, 116}), kWhite, 54);
+    AddCard(look, At(isOn ? Anchor::kRight : Anchor::kLeft, {isOn ? -52 : 52, 0}, {104, 104}), kWhite, 52);
     return look;
 }
 
@@ -67,7 +67,7 @@ ButtonParts AddGemButton(Object& parent, const Placement& place, std::string lab
                      {.label = std::move(label),
                       .text = price.empty() ? "0" : std::move(price),
                       .icon = "gem",
-                      .color = Palette::kGem.Mixed(Palette::kInk, 0.18f)});
+                      .color = kGemGround});
 }
 
 ButtonParts AddSideButton(Object& parent, const Placement& place, std::string label, Sprite icon,

@@ -17,7 +17,7 @@ constexpr Placement RightSlot(int row) {
 }
 
 inline constexpr Placement kLevel = FromTop(-408, 104, {260, 120});
-inline constexpr Placement kMoney = FromTop(-60, 104, {390, 104});
+inline constexpr Placement kMoney = FromTop(-62, 104, {384, 120});
 inline constexpr Placement kGems = FromTop(279, 104, {244, 120});
 inline constexpr Placement kSettings = FromTop(478, 104, {120, 124});
 

@@ -68,7 +68,7 @@ Image& AddPicture(Object& parent, const Placement& place, Sprite sprite, Color t
 
 Text& AddOutlined(Object& parent, const Placement& place, std::string text, float size, std::string label) {
     return AddText(parent, place,
-                   {.text = std::move(text), .size = size, .outline = 0.11f, .outlineColor = Palette::kInk},
+                   {.text = std::move(text), .size = size, .outline = 0.1f, .outlineColor = Palette::kInk},
                    std::move(label));
 }
 
@@ -111,7 +111,7 @@ Bar AddBar(Object& parent, const Placement& place, Color color, std::string labe
     Object& bar = AddRimmedBox(parent, place, Palette::kInk.Mixed(Palette::kSteel, 0.35f), kCapsule).Owner();
     bar.name = "bar";
     Image& fill = AddBox(bar, Stretch(kRim), color, kCapsule);
-    fill.gradient = 0.2f;
+    fill.gradient = 0.08f;
     fill.fillAmount = 0;
     return {bar, fill, AddOutlined(bar, Stretch(20, 0, 20, 0), "", 0.66f * HeightOf(bar), std::move(label))};
 }

@@ -13,6 +13,8 @@ namespace tarnvale::Ui {
 inline constexpr float kRim = 6;
 inline constexpr float kLip = 14;
 inline constexpr Color kInsetColor = Color::Hex(0xF0E2C4);
+/// Deep enough for a gem to stand out on it.
+inline constexpr Color kGemGround = Color::Hex(0x7040D0);
 /// For small print on a card.
 inline constexpr Color kSoftInk = Color::Hex(0x6B7390);
 
