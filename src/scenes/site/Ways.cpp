@@ -1,0 +1,140 @@
+#include "scenes/Palette.h"
+#include "scenes/models/nature/Landforms.h"
+#include "scenes/models/props/Buildings.h"
+#include "scenes/models/props/Outdoors.h"
+#include "scenes/site/Scenery.h"
+
+namespace tarnvale::Site {
+
+namespace {
+
+using namespace Palette;
+using namespace Models;
+
+// Paving is laid in three layers.
+constexpr float kBed = kPavingHeight / 3;
+constexpr float kSurface = 2 * kBed;
+constexpr float kPaint = kPavingHeight;
+
+/// How much of each end of a lane is under cover.
+constexpr float kCovered = 14;
+constexpr float kRunwayEnd = 24;
+constexpr float kCaveScale = 1.4f;
+
+void Strip(MeshBuilder& m, const Polyline& line, float layer, float width, Color color, float offset = 0) {
+    m.At({0, layer, 0}, [&] { m.Ribbon(line, width, color, offset); });
+}
+
+void EdgeLines(MeshBuilder& m, const Polyline& line, float apart, float width, Color color) {
+    for (const float side : {-0.5f, 0.5f})
+        Strip(m, line, kPaint, width, color, side * apart);
+}
+
+void Dashes(MeshBuilder& m, const Path& path, float length, float width, Color color) {
+    const float dash = length / path.Length();
+    for (float at = dash; at + dash < 1; at += 2.2f * dash)
+        Strip(m, {path.PointAt(at), path.PointAt(at + dash)}, kPaint, width, color);
+}
+
+void Road(MeshBuilder& m, const Lane& lane) {
+    const Polyline& line = lane.path->Points();
+    Strip(m, line, kBed, lane.width + 1.1f, kConcrete);
+    Strip(m, line, kSurface, lane.width, kRoad);
+    Dashes(m, *lane.path, 2, 0.3, kCard);
+}
+
+void Airstrip(MeshBuilder& m, const Lane& lane) {
+    const Vec3 start = lane.path->PointAt(0);
+    const Polyline line{start, {kRunwayEnd, 0, start.z}};
+    Strip(m, {start, line.back() + Vec3{0.7, 0, 0}}, kBed, lane.width + 1.4f, kConcrete);
+    Strip(m, line, kSurface, lane.width, kRoad);
+    EdgeLines(m, line, lane.width - 1, 0.25, kYellow);
+    Dashes(m, Path{{start + Vec3{kCovered + 7, 0, 0}, {kRunwayEnd - 9, 0, start.z}}}, 4, 0.5, kCard);
+    for (const float x : {start.x + kCovered + 3, kRunwayEnd - 7}) {
+        for (const float apart : {1.6f, 4.8f, 8.f})
+            EdgeLines(m, {{x, 0, start.z}, {x + 5, 0, start.z}}, apart, 0.8, kCard);
+    }
+}
+
+void Crawlerway(MeshBuilder& m, const Lane& lane) {
+    const Vec3 stop = lane.path->PointAt(lane.fuelStop);
+    const Polyline line{lane.path->PointAt(0), stop};
+    Strip(m, line, kBed, lane.width, kConcrete);
+    for (const float side : {-2.f, 2.f})
+        Strip(m, line, kSurface, 1.3, kSteel, side);
+    m.Disc({stop + kUp * (kSurface + 0.015f)}, 6, kYellow, 16);
+    m.Disc({stop + kUp * kPaint}, 5.3, kRoad, 16);
+}
+
+void Paving(MeshBuilder& m) {
+    for (const StationPlan& station : Stations()) {
+        if (station.lane.kind == LaneKind::Road)
+            Road(m, station.lane);
+        else if (station.lane.kind == LaneKind::Airstrip)
+            Airstrip(m, station.lane);
+        else if (station.lane.kind == LaneKind::Crawlerway)
+            Crawlerway(m, station.lane);
+    }
+
+    Strip(m, TrainLoop()->Points(), kBed, 4.6, kSoil.Mixed(kSand, 0.35));
+    Strip(m, TrainLoop()->Points(), kSurface, 3.7, Color::Hex(0xB8B0A4));
+
+    const Color dirt = kSandDark.Mixed(kRock, 0.5);
+    Strip(m, TruckLoop()->Points(), kBed, 5.2, kSandDark);
+    Strip(m, TruckLoop()->Points(), kSurface, 4.2, dirt);
+    EdgeLines(m, TruckLoop()->Points(), 2, 0.55, dirt.Darker(0.1));
+}
+
+/// Where a lane comes into the open, facing out, given its hidden end.
+Place MouthAt(Vec3 end, float scale = 1) {
+    // Every lane runs east and west, and ends on the side away from the middle of the site.
+    const float inwards = end.x < 0 ? 1 : -1;
+    return {end + Vec3{inwards * kCovered * scale, 0, 0}, {0, inwards * 90, 0}, Vec3{scale}};
+}
+
+/// A lane that turns back has both its ends in one hill.
+void Tunnels(Scenery& scenery, const Lane& lane, const MeshPtr& hill, float scale) {
+    const Vec3 start = lane.path->PointAt(0);
+    const Vec3 end = lane.path->PointAt(1);
+    for (const Vec3 hidden : {start, end})
+        scenery.Put(SharedMesh<Portal>(), MouthAt(hidden, scale));
+    const bool turnsBack = start.x * end.x > 0;
+    for (const Vec3 hidden : turnsBack ? Polyline{(start + end) / 2.f} : Polyline{start, end})
+        scenery.Settle(hill, MouthAt(hidden, scale));
+}
+
+void StreetLamps(Scenery& scenery, const StationPlan& station) {
+    const Lane& lane = station.lane;
+    for (float before = 14; before < 65; before += 23) {
+        const Vec3 at = lane.path->PointAt(lane.fuelStop - before / lane.path->Length());
+        scenery.Settle(SharedMesh<StreetLamp>(), Spot(at.x, at.z - lane.width / 2 - 1));
+    }
+}
+
+} // namespace
+
+void BuildWays(Scenery& scenery) {
+    scenery.Lay(SharedMesh<Paving>());
+    int seed = 0;
+    for (const StationPlan& station : Stations()) {
+        const Lane& lane = station.lane;
+        seed = (seed + 1) % 3;
+        switch (lane.kind) {
+        case LaneKind::Road:
+            Tunnels(scenery, lane, SharedMesh<TunnelHill>(seed), 1);
+            StreetLamps(scenery, station);
+            break;
+        case LaneKind::Seaway:
+            Tunnels(scenery, lane, SharedMesh<CaveIsland>(seed), kCaveScale);
+            break;
+        case LaneKind::Airstrip:
+            scenery.Settle(SharedMesh<Hangar>(), MouthAt(lane.path->PointAt(0)));
+            break;
+        case LaneKind::Crawlerway:
+            scenery.Settle(SharedMesh<RocketHall>(), MouthAt(lane.path->PointAt(0)));
+            break;
+        }
+    }
+}
+
+} // namespace tarnvale::Site
