@@ -6,6 +6,7 @@
 #include "scenes/AllScenes.h"
 #include "scenes/Palette.h"
 #include "scenes/game/Features.h"
+#include "scenes/screen/MainScreen.h"
 #include "scenes/site/SiteLayout.h"
 
 namespace tarnvale {
@@ -30,7 +31,7 @@ void BuildGameScene(Object& root) {
 
     // (landscape)
 
-    // (main screen)
+    BuildMainScreen(game);
 
     // (machines, tap boost)
 

@@ -43,6 +43,13 @@ struct GameScene {
     Ref<CameraController> camera;
     Ref<ParticleManager> particles;
     Ref<GamePlayGuiNew> gui;
+    /// The main screen's centred column within the safe area, to which `Ui::Places` refers.
+    Ref<Object> column;
+    /// The same rectangle, hidden while a panel is open.
+    Ref<Object> bonuses;
+    /// On the two counters: where flying coins and gems land.
+    Ref<Object> moneyIcon;
+    Ref<Object> gemIcon;
 
     /// The first component of that kind that has been built so far. Throws if there is none.
     template <class T>

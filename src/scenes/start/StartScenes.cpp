@@ -2,9 +2,8 @@
 
 #include "core/state/DataManager.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "scenes/AllScenes.h"
-#include "screen/loading/LoadingScene.h"
+#include "scenes/screen/LoadingOverlay.h"
 
 namespace tarnvale {
 namespace {
@@ -28,9 +27,7 @@ void BuildFirstScene(Object& root) {
 
 void BuildServicesScene(Object& root) {
     root.AddChild("DataManager").Add<DataManager>();
-    Object& loading = root.AddChild("LoadingScene");
-    Canvas::MakeOnScreen(loading, "overlay", kLoadingCanvas);
-    loading.Add<LoadingScene>({.sceneName = kGameScene});
+    BuildLoadingOverlay(root);
 }
 
 void BuildResetScene(Object& root) {
