@@ -8,23 +8,25 @@ namespace tarnvale {
 
 /// What a level of render quality means. The interface is always drawn at full sharpness.
 struct QualityLevel {
-    /// Of the world's picture against the window.
+    /// Of the world's picture against the window. Above 1 it smooths edges, and without a graphics card
+    /// it does so more cheaply than multisampling.
     float renderScale;
     int samples;
-    /// The side of a square with as many texels as the shadow map. With 0 there are no shadows.
+    /// The side of a square with as many texels as the shadow map.
     int shadowSide;
     /// 1 or 4; more make softer edges.
     int shadowTaps;
+    /// Without their shadows on it, the picture of the static things lasts until the camera moves.
     bool movingThingsCastShadows;
     /// One particle in so many is shown.
     int particleStride;
 };
 
 inline constexpr std::array<QualityLevel, Quality::kLevels> kQualityLevels{{
-    {0.75f, 0, 768, 1, false, 3},
+    {0.7f, 0, 768, 1, false, 3},
     {1, 0, 1024, 1, false, 2},
-    {1, 0, 1024, 1, true, 1},
-    {1, 4, 1280, 1, true, 1},
+    {1, 0, 1024, 1, true, 2},
+    {1.5f, 0, 1152, 1, true, 1},
     {1, 4, 1792, 4, true, 1},
     {1.5f, 4, 2560, 4, true, 1},
 }};

@@ -20,12 +20,6 @@ glm::ivec2 ScreenPixels(float scale = 1) {
     return glm::max(glm::ivec2{Screen::Current().size * scale}, 1);
 }
 
-const Gl::Target& Fitted(std::optional<Gl::Target>& target, const Gl::Target::Definition& definition) {
-    if (!target || target->definition != definition)
-        target.emplace(definition);
-    return *target;
-}
-
 } // namespace
 
 struct Renderer::Parts {

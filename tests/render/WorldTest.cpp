@@ -114,6 +114,34 @@ TEST_F(World, EveryQualityLevelShowsTheSameSceneInItsOwnWay) {
     }
 }
 
+TEST_F(World, TheLowestQualityReusesTheStillPictureOnlyWhileItIsTrue) {
+    Quality::Current().SetLevel(0);
+    const MaterialPtr paint = MakeMaterial({.color = kRed});
+    const Vec3 spot{-5, 5, 0};
+    Object& roof = Place(spot, Tile(3, kWhite), paint);
+    roof.isStatic = true;
+    Place(spot - kUp, Tile(2, kBlack));
+    const auto settle = [&] {
+        const int fresh = Draw().triangles;
+        Draw();
+        EXPECT_LT(Draw().triangles, fresh);
+    };
+    settle();
+    EXPECT_TRUE(Shows(Pixel(spot), kRed));
+
+    paint->color = kBlue;
+    settle();
+    EXPECT_TRUE(Shows(Pixel(spot), kBlue));
+
+    camera.Owner().SetPosition({-8, 60, 50});
+    settle();
+    EXPECT_TRUE(Shows(Pixel(spot), kBlue));
+
+    roof.SetActive(false);
+    settle();
+    EXPECT_TRUE(Shows(Pixel(spot - kUp), kBlack));
+}
+
 TEST_F(World, ACanvasInTheWorldFacesTheCameraHoweverItsOwnerTurns) {
     const Vec3 spot{5, 4, 0};
     Object& truck = root.AddChild("truck", spot).SetLocalRotation(Euler({0, 90, 0}));

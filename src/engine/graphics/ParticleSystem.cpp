@@ -27,12 +27,12 @@ bool ParticleSystem::IsPlaying() const {
     return emitting || (!launches.empty() && Time::Now() - launches.back().time < lifetime);
 }
 
-void ParticleSystem::Collect(std::vector<Particle>& into) const {
+void ParticleSystem::Collect(std::vector<Particle>& into, unsigned stride) const {
     const Color tint = material ? material->color : kWhite;
     for (const Launch& launch : launches) {
         const auto age = static_cast<float>(Time::Now() - launch.time);
         const float t = age / lifetime;
-        if (t < 1)
+        if (t < 1 && launch.number % stride == 0)
             into.push_back({.position = launch.position + (launch.velocity + acceleration * (age / 2)) * age,
                             .size = glm::mix(startSize, endSize, t) * std::min(t / kSwell, 1.f),
                             .color = startColor.Mixed(endColor, t) * tint,
@@ -72,7 +72,8 @@ void ParticleSystem::Emit(int count) {
     const Quat rotation = Owner().Rotation();
     for (; count > 0 && std::ssize(launches) < maxParticles; --count)
         launches.push_back({now, Owner().ToWorld(within(area)),
-                            rotation * (velocity + within(velocitySpread)), scatter->Float(-90, 90)});
+                            rotation * (velocity + within(velocitySpread)), scatter->Float(-90, 90),
+                            launched++});
 }
 
 } // namespace tarnvale

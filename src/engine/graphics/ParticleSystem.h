@@ -48,8 +48,8 @@ public:
     /// Sends out no more; those in the air finish.
     void Stop() { emitting = false; }
     bool IsPlaying() const;
-    /// Appends the particles as they are now.
-    void Collect(std::vector<Particle>& into) const;
+    /// Appends the particles as they are now: one in every `stride`, and the same ones from frame to frame.
+    void Collect(std::vector<Particle>& into, unsigned stride = 1) const;
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -62,11 +62,13 @@ private:
         Vec3 position;
         Vec3 velocity;
         float spin;
+        unsigned number;
     };
 
     void Emit(int count);
 
     std::vector<Launch> launches;
+    unsigned launched = 0;
     float owed = 0;
     bool emitting = false;
 };

@@ -60,11 +60,19 @@ public:
         return vertices.Extend(count);
     }
 
-    bool IsEmpty() const { return indices.used == 0; }
+    /// Draws what has been gathered if it is enough to be getting on with, and has the driver start on it.
+    /// A software renderer then fills these triangles on its other threads while the next are prepared.
+    void FlushIfLarge(FrameStats& stats) {
+
+        if (indices.used < 3 * kLargeBatch)
+            return;
+        Flush(stats);
+        glFlush();
+    }
 
     /// Draws what has been gathered and starts afresh.
     void Flush(FrameStats& stats) {
-        if (IsEmpty())
+        if (indices.used == 0)
             return;
         glBindVertexArray(array);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -78,6 +86,9 @@ public:
     }
 
 private:
+    /// In triangles.
+    static constexpr std::size_t kLargeBatch = 6000;
+
     /// Keeps its items from frame to frame, so that extending it costs no construction.
     template <class Item>
     struct Pile {

@@ -34,7 +34,14 @@ void Target::CopyTo(GLuint other, glm::ivec2 otherSize) const {
     const glm::ivec2 size = definition.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT, size == otherSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT,
+                      size == otherSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void Target::CloneTo(const Target& other) const {
+    const glm::ivec2 size = definition.size;
+    CopyTo(other.framebuffer, size);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 Picture Target::Read() const {
@@ -47,6 +54,12 @@ Picture Target::Read() const {
     for (Picture::Pixel& pixel : picture.pixels)
         pixel.a = 255;
     return picture;
+}
+
+const Target& Fitted(std::optional<Target>& target, const Target::Definition& definition) {
+    if (!target || target->definition != definition)
+        target.emplace(definition);
+    return *target;
 }
 
 } // namespace tarnvale::Gl

@@ -3,6 +3,8 @@
 #include "render/Picture.h"
 #include "render/gl/Name.h"
 
+#include <optional>
+
 namespace tarnvale::Gl {
 
 /// Something to draw into other than the window.
@@ -22,6 +24,8 @@ public:
     void Bind() const;
     /// Stretches it over another framebuffer, which stays bound.
     void CopyTo(GLuint other, glm::ivec2 otherSize) const;
+    /// With the depth, onto a target of the same definition.
+    void CloneTo(const Target& other) const;
     Picture Read() const;
 
     const Definition definition;
@@ -32,5 +36,8 @@ private:
     Renderbuffer color;
     Renderbuffer depth;
 };
+
+/// Makes the target anew if it is not there or is not as defined.
+const Target& Fitted(std::optional<Target>& target, const Target::Definition& definition);
 
 } // namespace tarnvale::Gl

@@ -3,7 +3,6 @@
 #include "render/world/Viewpoint.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace tarnvale {
 
@@ -42,14 +41,21 @@ Rect GroundInView(const Mat4& cameraToClip) {
     return {ground.min, ground.max};
 }
 
+/// The clip space that holds whatever throws its shadow on ground in view, or just outside it.
+Mat4 ShadowsInView(const Mat4& cameraToClip) {
+    Mat4 flatten{1};
+    flatten[1] = {ShadowOf(kUp).x, 0, ShadowOf(kUp).y, 0};
+    Mat4 widen{1};
+    widen[3].w = kSlack;
+    return widen * cameraToClip * flatten;
+}
+
 /// Changes when a static caster comes, goes or moves, but not when they change order.
-std::size_t SignatureOfStill(const std::vector<Solid>& solids) {
+std::size_t FingerprintOfStill(const std::vector<Solid>& solids) {
     std::size_t sum = 0;
     for (const Solid& solid : solids) {
-        if (solid.shadow == Solid::Shadow::Still) {
-            const std::string_view place{reinterpret_cast<const char*>(&solid.toWorld), sizeof(Mat4)};
-            sum += std::hash<std::string_view>{}(place) * (std::hash<const void*>{}(solid.mesh) | 1);
-        }
+        if (solid.isStatic && solid.castsShadow)
+            sum += solid.ShapeFingerprint();
     }
     return sum;
 }
@@ -69,18 +75,18 @@ void ShadowMap::Update(const std::vector<Solid>& solids, const Mat4& cameraToCli
     Cover(GroundInView(cameraToClip));
     glViewport(0, 0, size.x, size.y);
 
-    if (const std::size_t signature = SignatureOfStill(solids); signature != stillSignature) {
-        stillSignature = signature;
+    if (const std::size_t fingerprint = FingerprintOfStill(solids); fingerprint != stillFingerprint) {
+        stillFingerprint = fingerprint;
         glBindFramebuffer(GL_FRAMEBUFFER, still->framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(solids, Solid::Shadow::Still);
+        DrawCasters(solids, true, ToClip());
     }
     hasMovingShadows = quality.movingThingsCastShadows;
     if (hasMovingShadows) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, still->framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole->framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        DrawCasters(solids, Solid::Shadow::Moving);
+        DrawCasters(solids, false, ShadowsInView(cameraToClip));
     }
 }
 
@@ -95,7 +101,8 @@ void ShadowMap::Apply(const Gl::Program& reader) const {
 
 void ShadowMap::Resize(glm::ivec2 viewSize, int side) {
     // The ground in view is a little deeper and wider than the window's shape, whichever way that stands.
-    const float stretch = std::pow(std::clamp(static_cast<float>(viewSize.x) / viewSize.y, 0.25f, 4.f), 0.35f);
+    const float stretch =
+        std::pow(std::clamp(static_cast<float>(viewSize.x) / viewSize.y, 0.25f, 4.f), 0.35f);
     const glm::ivec2 wanted = Vec2{stretch, 1 / stretch} * static_cast<float>(side);
     if (wanted == size)
         return;
@@ -124,21 +131,23 @@ Mat4 ShadowMap::ToClip() const {
             Vec4{-middle * scale, 1}};
 }
 
-void ShadowMap::DrawCasters(const std::vector<Solid>& solids, Solid::Shadow kind) {
+void ShadowMap::DrawCasters(const std::vector<Solid>& solids, bool areStatic, const Mat4& within) {
     const Mat4 toClip = ToClip();
-    const Viewpoint sun{toClip, {kTowardsSun, 0}};
+    const Viewpoint sun{within, {kTowardsSun, 0}};
+    program.Use();
     for (const Solid& solid : solids) {
-        if (solid.shadow != kind)
+        if (!solid.castsShadow || solid.isStatic != areStatic)
             continue;
         const FacetedMesh& mesh = *solid.mesh;
         const Mat4 meshToClip = toClip * solid.toWorld;
         sun.ForEachFace(mesh, solid.toWorld, [&](const FacetedMesh::Face& face) {
             Vertex* out = batch.Add(face.vertexCount, {&mesh.corners[face.firstCorner], face.cornerCount});
-            for (const FacetedMesh::Vertex& in : std::span{&mesh.vertices[face.firstVertex], face.vertexCount})
+            for (const FacetedMesh::Vertex& in :
+                 std::span{&mesh.vertices[face.firstVertex], face.vertexCount})
                 *out++ = {meshToClip * Vec4{in.position, 1}};
+            batch.FlushIfLarge(stats);
         });
     }
-    program.Use();
     batch.Flush(stats);
 }
 

@@ -21,7 +21,9 @@ public:
     void Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, glm::ivec2 viewSize,
                 const QualityLevel& quality);
     /// Has the static shadows drawn again.
-    void Invalidate() { stillSignature.reset(); }
+    void Invalidate() { stillFingerprint.reset(); }
+    /// Changes when the static shadows do.
+    std::size_t StillFingerprint() const { return stillFingerprint.value_or(0); }
     /// Binds the map and tells the program in use how to read it.
     void Apply(const Gl::Program& reader) const;
 
@@ -42,7 +44,7 @@ private:
     void Resize(glm::ivec2 viewSize, int side);
     void Cover(const Rect& needed);
     Mat4 ToClip() const;
-    void DrawCasters(const std::vector<Solid>& solids, Solid::Shadow kind);
+    void DrawCasters(const std::vector<Solid>& solids, bool areStatic, const Mat4& within);
 
     FrameStats& stats;
     Gl::Program program{"shadow"};
@@ -53,7 +55,7 @@ private:
     bool hasMovingShadows = false;
     /// Ground (x, z).
     Rect covered;
-    std::optional<std::size_t> stillSignature;
+    std::optional<std::size_t> stillFingerprint;
 };
 
 } // namespace tarnvale

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 namespace tarnvale {
 
@@ -25,6 +26,10 @@ constexpr glm::i8vec4 kUnlitNormal{0, 127, 0, -127};
 /// A thing scaled to nothing has no faces to show.
 bool HasVolume(const Mat4& toWorld) {
     return std::abs(glm::determinant(glm::mat3{toWorld})) > 1e-12f;
+}
+
+bool IsStatic(const Object& object) {
+    return object.isStatic || (object.Parent() && IsStatic(*object.Parent()));
 }
 
 Mat4 PlaceOf(const ParticleSystem::Particle& particle) {
@@ -45,37 +50,28 @@ std::array<Gl::Attribute, 4> WorldPass::Vertex::Layout() {
 void WorldPass::Draw(const Camera& camera, const QualityLevel& quality, const Gl::Target& target) {
     const Mat4 toClip = camera.Projection() * camera.View();
     const Vec3 eye = camera.Owner().Position();
-    const Viewpoint view{toClip, {eye, 1}};
-    // A new mesh may take the address of a dropped one, which the shadow map could not tell apart.
-    if (meshes.DropUnused())
+
+    // A new mesh may take the address of a dropped one, which no fingerprint could tell apart.
+    if (meshes.DropUnused()) {
         shadows.Invalidate();
+        isBackdropKept = false;
+    }
     GatherSolids(eye, quality);
 
     glEnable(GL_DEPTH_TEST);
     shadows.Update(opaque, toClip, target.definition.size, quality);
-    target.Bind();
-    glClearColor(kSky.r, kSky.g, kSky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Surface surface : {Surface::Striped, Surface::Plain, Surface::Water}) {
-        for (const Solid& solid : opaque) {
-            if (SurfaceOf(solid.material) == surface)
-                AddSolid(solid, view);
-        }
-        Flush(surface, camera, quality);
-    }
+    const auto lively = std::ranges::stable_partition(opaque, [](const Solid& solid) {
+        return solid.isStatic && SurfaceOf(solid.material) == Surface::Plain;
+    });
+    DrawBackdrop({opaque.begin(), lively.begin()}, camera, quality, target);
+    DrawSolids(lively, camera, quality);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    for (const Surface surface : {Surface::Water, Surface::Striped, Surface::Plain}) {
-        for (const Solid& solid : seeThrough) {
-            if (SurfaceOf(solid.material) == surface)
-                AddSolid(solid, view);
-        }
-        if (surface == Surface::Plain)
-            AddTrails(eye);
-        Flush(surface, camera, quality);
-    }
+    DrawSolids(seeThrough, camera, quality);
+    AddTrails(eye);
+    batch.Flush(stats);
     PaintFlatParticles(camera, quality);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -99,15 +95,9 @@ void WorldPass::GatherSolids(Vec3 eye, const QualityLevel& quality) {
         if (!renderer->mesh)
             continue;
         const Material material = renderer->material ? *renderer->material : Material{};
-        auto shadow = Solid::Shadow::None;
-        if (renderer->castsShadow && material.shading != Shading::Water &&
-            material.shading != Shading::Unlit) {
-            const Object* above = &renderer->Owner();
-            while (above && !above->isStatic)
-                above = above->Parent();
-            shadow = above ? Solid::Shadow::Still : Solid::Shadow::Moving;
-        }
-        gather({&meshes.Of(renderer->mesh), renderer->Owner().WorldMatrix(), material, shadow});
+        const bool blocksSun = material.shading != Shading::Water && material.shading != Shading::Unlit;
+        gather({&meshes.Of(renderer->mesh), renderer->Owner().WorldMatrix(), material,
+                IsStatic(renderer->Owner()), renderer->castsShadow && blocksSun});
     }
     for (const ParticleSystem* system : ParticleSystem::Running()) {
         if (!system->mesh)
@@ -115,7 +105,7 @@ void WorldPass::GatherSolids(Vec3 eye, const QualityLevel& quality) {
         for (const ParticleSystem::Particle& particle : ParticlesOf(*system, quality)) {
             const Material material{particle.color,
                                     system->material ? system->material->shading : Shading::Lit};
-            gather({&meshes.Of(system->mesh), PlaceOf(particle), material, Solid::Shadow::None});
+            gather({&meshes.Of(system->mesh), PlaceOf(particle), material});
         }
     }
     std::ranges::sort(seeThrough, std::greater{}, [&](const Solid& solid) {
@@ -126,9 +116,46 @@ void WorldPass::GatherSolids(Vec3 eye, const QualityLevel& quality) {
 const std::vector<ParticleSystem::Particle>& WorldPass::ParticlesOf(const ParticleSystem& system,
                                                                     const QualityLevel& quality) {
     particles.clear();
-    system.Collect(particles);
-    (void)quality;
+    system.Collect(particles, quality.particleStride);
     return particles;
+}
+
+void WorldPass::DrawBackdrop(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality,
+                             const Gl::Target& target) {
+    const auto drawInto = [&](const Gl::Target& into) {
+        into.Bind();
+        glClearColor(kSky.r, kSky.g, kSky.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawSolids(solids, camera, quality);
+    };
+    if (quality.movingThingsCastShadows)
+        return drawInto(target);
+
+    std::size_t fingerprint = Fingerprint(camera.Projection() * camera.View()) +
+                              Fingerprint(target.definition.size) + shadows.StillFingerprint();
+    for (const Solid& solid : solids)
+        fingerprint += solid.ShapeFingerprint() * Fingerprint(solid.material);
+    // While the camera moves there is no point in keeping a copy.
+    if (std::exchange(backdropFingerprint, fingerprint) != fingerprint) {
+        isBackdropKept = false;
+        return drawInto(target);
+    }
+    if (!std::exchange(isBackdropKept, true))
+        drawInto(Fitted(backdrop, target.definition));
+    backdrop->CloneTo(target);
+    target.Bind();
+}
+
+void WorldPass::DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality) {
+    const Viewpoint view{camera.Projection() * camera.View(), {camera.Owner().Position(), 1}};
+    for (const Surface surface : {Surface::Water, Surface::Striped, Surface::Plain}) {
+        UseProgram(surface, camera, quality);
+        for (const Solid& solid : solids) {
+            if (SurfaceOf(solid.material) == surface)
+                AddSolid(solid, view);
+        }
+        batch.Flush(stats);
+    }
 }
 
 void WorldPass::AddSolid(const Solid& solid, const Viewpoint& view) {
@@ -156,6 +183,7 @@ void WorldPass::AddSolid(const Solid& solid, const Viewpoint& view) {
             *out++ = {solid.toWorld * Vec4{in.position, 1}, normal, isTinted ? tinted(in.color) : in.color,
                       in.uv + material.textureOffset};
         }
+        batch.FlushIfLarge(stats);
     });
 }
 
@@ -181,9 +209,7 @@ void WorldPass::AddTrails(Vec3 eye) {
     }
 }
 
-void WorldPass::Flush(Surface surface, const Camera& camera, const QualityLevel& quality) {
-    if (batch.IsEmpty())
-        return;
+void WorldPass::UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality) {
     const std::string defines =
         fmt::format("#define STRIPED {:d}\n#define WATER {:d}\n#define SHADOW_TAPS {}",
                     surface == Surface::Striped, surface == Surface::Water, quality.shadowTaps);
@@ -194,7 +220,6 @@ void WorldPass::Flush(Surface surface, const Camera& camera, const QualityLevel&
     program.Set("eye", camera.Owner().Position());
     program.Set("time", static_cast<float>(std::fmod(Time::Now(), kWaterCycle)));
     shadows.Apply(program);
-    batch.Flush(stats);
 }
 
 void WorldPass::PaintFlatParticles(const Camera& camera, const QualityLevel& quality) {

@@ -41,7 +41,11 @@ private:
                                                              const QualityLevel& quality);
     void AddSolid(const Solid& solid, const Viewpoint& view);
     void AddTrails(Vec3 eye);
-    void Flush(Surface surface, const Camera& camera, const QualityLevel& quality);
+    /// Starts the picture with the solids that look the same in every frame.
+    void DrawBackdrop(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality,
+                      const Gl::Target& target);
+    void DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality);
+    void UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality);
     void PaintFlatParticles(const Camera& camera, const QualityLevel& quality);
 
     FrameStats& stats;
@@ -50,6 +54,9 @@ private:
     ShadowMap shadows{stats};
     std::map<std::pair<Surface, int>, Gl::Program> programs;
     Gl::Batch<Vertex> batch;
+    std::optional<Gl::Target> backdrop;
+    std::size_t backdropFingerprint = 0;
+    bool isBackdropKept = false;
     std::vector<Solid> opaque;
     std::vector<Solid> seeThrough;
     std::vector<ParticleSystem::Particle> particles;
