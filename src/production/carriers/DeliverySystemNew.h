@@ -42,6 +42,11 @@ public:
     /// Makes room for a new machine's barrels on every carrier that they will ride.
     void AddCapacityFor(MachineType machine);
 
+    /// The wagons report every barrel that they take on or give up.
+    void CountOnTrain(int change);
+    void CountOnDesertTruck(int change);
+    Object& TrainUnloadingPoint() const;
+
     void UpdateCapacityTextTrain();
     void UpdateTruckDesertCapacityText();
     void SetCapacityText();

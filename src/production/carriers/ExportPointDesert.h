@@ -22,10 +22,10 @@ class ExportPointDesert : public Wired<ExportPointWiring, StorageNew> {
 public:
     using Wired::Wired;
 
+    using StorageNew::AddBarrel;
     using StorageNew::RemoveBarrel;
     /// Takes one barrel off a desert carrier. With no slot left for it, the barrel is lost.
     void AddBarrel(StorageNew& otherStorage);
-    void AddBarrel(MachineBarrelStorageNew& otherStorage) override;
     Object* RemoveBarrel() override { return TakeTopBarrel(); }
     /// Shapes the trigger for the truck, or for the train at its current length.
     void SetCollider(bool isTrain);

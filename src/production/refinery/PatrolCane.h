@@ -37,6 +37,7 @@ public:
     void OnEndReachedStorage();
     void UpdateMaterial(const MaterialPtr& m, bool value);
 
+    void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override { MatchSpeed(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
 
 private:
     Timer doorClosing;
-    bool _isPoping = false;
+    Tween pulse;
 };
 
 } // namespace tarnvale

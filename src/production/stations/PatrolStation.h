@@ -82,7 +82,7 @@ public:
 
 private:
     PatrolCane& MakeCan();
-    bool IsRoadClear() const;
+    bool IsCallDue() const;
     void ShowFillBar(bool shown);
 
     /// Cans that have arrived and wait to be used again, oldest first; and all cans.

@@ -66,7 +66,7 @@ public:
     void OnEnable() override;
 
 private:
-    bool IsForSale() const;
+    bool CanBeBought() const;
     void ShowAffordability();
     bool IsTourDue() const;
     void StartTour();

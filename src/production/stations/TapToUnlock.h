@@ -28,7 +28,7 @@ public:
     void Move();
     void OnTap();
 
-    void OnEnable() override;
+    void OnCreate() override;
 };
 
 } // namespace RefineryArea

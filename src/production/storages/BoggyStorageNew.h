@@ -43,7 +43,7 @@ public:
 private:
     Sequence ActiveMe(Ref<MachineBarrelStorageNew> storage);
     bool Load(StorageNew& source, const Object& curveDefaultPosition);
-    Object* Unload(void (*countOnCarrier)(int));
+    Object* Unload();
 };
 
 } // namespace tarnvale

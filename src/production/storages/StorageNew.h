@@ -57,6 +57,7 @@ public:
     void NormalColor();
     void GoldenColor();
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 

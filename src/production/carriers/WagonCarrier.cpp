@@ -1,0 +1,86 @@
+#include "production/carriers/WagonCarrier.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "core/events/EventManagerScript.h"
+#include "engine/path/PathTrain.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "production/Pace.h"
+#include "production/carriers/Capacity.h"
+#include "production/storages/BoggyStorageNew.h"
+
+#include <algorithm>
+
+namespace tarnvale {
+namespace {
+
+constexpr float kEntranceTrailSeconds = 1;
+constexpr float kSecondsBetweenBarrels = 0.001f;
+
+} // namespace
+
+void WagonCarrier::SetSpeed() {
+    currentSpeed = SpeedAtLevel(startSpeed, speedIncrement);
+    trainManager->speed = currentSpeed;
+}
+
+void WagonCarrier::CheckSpeedBooster(bool value, bool /*isFromStore*/) {
+    ShowBoosterTrails(trailEffects, value);
+    trainManager->speed = currentSpeed * BoostFactor();
+}
+
+void WagonCarrier::CheckTapSpeedBooster(bool value) {
+    if (GameManagerNew::Instance->isBoostEnable)
+        return;
+    const float boosted = currentSpeed * BoostFactor();
+    trainManager->speed = value ? std::max(boosted, trainSatisfiedSpeed) : boosted;
+    if (value || !IsSpeedBoosterRunning())
+        ShowTrails(trailEffects, value);
+}
+
+void WagonCarrier::DisableTrail() {
+    ShowTrails(trailEffects, false);
+}
+
+void WagonCarrier::DisableMe() {
+    trainManager->Owner().SetActive(false);
+}
+
+void WagonCarrier::OnEnable() {
+    Listen(EventManagerScript::OnSpeedUpgrade, &WagonCarrier::SetSpeed);
+    Listen(EventManagerScript::SpeedBoosterUpdated, &WagonCarrier::CheckSpeedBooster);
+    Listen(EventManagerScript::OnTapSpeedBoosterPressed, &WagonCarrier::CheckTapSpeedBooster);
+}
+
+void WagonCarrier::OnStart() {
+    SetSpeed();
+    for (int id = 0; const auto& wagon : boggyStorages)
+        wagon->boggyId = id++;
+    ShowCarrierCount(storageText, 0);
+    After(kEntranceTrailSeconds, [this] { DisableTrail(); });
+}
+
+Sequence WagonCarrier::UnloadWagons() {
+    const auto loadedWagons =
+        std::ranges::count_if(boggyStorages, [](const auto& wagon) { return wagon->IsActive(); });
+    for (auto wagon = boggyStorages.rbegin(); wagon != boggyStorages.rend(); ++wagon) {
+        BoggyStorageNew& load = **wagon;
+        if (load.countIndex == 0)
+            load.HideMe();
+        BeginUnloading(load);
+        // At high speed the next lap's unloading starts before this one ends, and they share the work.
+        for (int left = load.countIndex; left > 0 && load.countIndex > 0; --left) {
+            UnloadBarrel(load);
+            co_await Seconds(Hastened(kSecondsBetweenBarrels));
+        }
+    }
+    ShowCarrierCount(storageText, static_cast<int>(loadedWagons));
+    FinishUnloading();
+}
+
+void WagonCarrier::EnableWagonTriggers() {
+    for (const auto& wagon : boggyStorages)
+        wagon->boxCollider->SetEnabled(true);
+}
+
+} // namespace tarnvale

@@ -1,0 +1,216 @@
+#include "production/machines/MachinesHandlerNew.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "core/state/TutorialStep.h"
+#include "core/tuning/NumberList.h"
+#include "core/tuning/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "production/carriers/Capacity.h"
+#include "production/machines/MachineOperatorNew.h"
+#include "production/machines/SuperMachineOperatorNew.h"
+#include "progression/styles/MachineStyles.h"
+#include "progression/styles/MachineUpgrade.h"
+#include "screen/camera/CameraController.h"
+#include "screen/main/BottomScript.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "services/analytics/AnalyticEvents.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace tarnvale {
+namespace {
+
+constexpr float kSecondsBetweenMachines = 0.25f;
+constexpr float kSecondsBetweenSuperMachines = 0.01f;
+constexpr float kChestGuideAfterLaunch = 15;
+constexpr float kChestGuideAfterHire = 2;
+
+/// As the tuning's unlock cycle spells them, in the order of `MachineType`.
+constexpr std::array<std::string_view, 3> kTerrainNames{"land", "desert", "water"};
+
+/// Runs `arrived` once the camera has flown to the locker, or at once if there is nowhere to fly.
+void ShowThen(const Locker& locker, std::function<void()> arrived) {
+    const auto& camera = GameManagerNew::Instance->cameraController;
+    if (camera && locker.cameraFocus)
+        camera->HopTo(*locker.cameraFocus, std::move(arrived));
+    else
+        arrived();
+}
+
+} // namespace
+
+int& MachinesHandlerNew::StyleCashBoost(MachineType type) {
+    return ByTerrain(type, landStyleCashBoost, sandStyleCashBoost, waterStyleCashBoost);
+}
+
+int MachinesHandlerNew::CurrentMachinesCapacity() {
+    return CapacityAtHiringLevel(Preferences::Instance().machinesCapacityOnStart);
+}
+
+bool MachinesHandlerNew::IsFirstSandMachineOn() const {
+    return IsMachineOn(1);
+}
+
+bool MachinesHandlerNew::IsFirstWaterMachineOn() const {
+    return IsMachineOn(2);
+}
+
+void MachinesHandlerNew::SetMachinesCount() {
+    const int due = GameManagerNew::Instance->LevelSum() / Preferences::Divider(&Preferences::bar_mod_divider);
+    currentMachineUnlock = std::min(due, LockerCount());
+}
+
+void MachinesHandlerNew::CapacityUpgrade() {
+    if (std::exchange(GamePlayGuiNew::Instance->machineAvailable, false))
+        HireMachine();
+}
+
+void MachinesHandlerNew::HireMachine() {
+    ScheduleChestGuide(kChestGuideAfterHire);
+    const int index = std::max(currentMachineUnlock, 0);
+    if (index >= LockerCount())
+        return;
+
+    const Locker& locker = *allLockers[index];
+    if (locker.machineType == MachineType::PatrolStation)
+        AnalyticEvents::Log_Process_UnlockEvent(std::to_string(stationsUnlockedAnalytics));
+    else
+        AnalyticEvents::Log_Machine_UnlockEvent(std::to_string(machinesUnLockedAnalytics));
+
+    // By its place in the order, since a style swap may replace the locker while the camera is on its way.
+    const auto start = [this, index] {
+        allLockers[index]->StartProcess();
+        SetBarIcons(index);
+    };
+    if (index == 0)
+        start();
+    else
+        ShowThen(locker, start);
+}
+
+void MachinesHandlerNew::UpdateMachineLockers(int machineNo, MachineType type) {
+    const Lockers replacements = TakeStyle(type, machineNo);
+    auto next = replacements.begin();
+    bool hasFlown = false;
+    for (int index = 0; index < LockerCount() && next != replacements.end(); ++index) {
+        if (allLockers[index]->machineType != type)
+            continue;
+        const Ref<Locker> old = std::exchange(allLockers[index], *next++);
+        if (!old->Owner().IsActive())
+            continue;
+        const auto swap = [this, index, oldMachine = Ref(old->Owner().Get<MachineOperatorNew>())] {
+            oldMachine->Retire();
+            allLockers[index]->StartProcess();
+        };
+        if (std::exchange(hasFlown, true))
+            swap();
+        else
+            ShowThen(*allLockers[index], swap);
+    }
+}
+
+void MachinesHandlerNew::SetBarIcons(int index) {
+    if (bottomScript && !allLockers.empty())
+        bottomScript->SetBarIcons(ClampedEntry(allLockers, index)->barIcon,
+                                  ClampedEntry(allLockers, index + 1)->barIcon);
+}
+
+void MachinesHandlerNew::CheckForChestGuide() {
+    if (MachineStyles::Instance)
+        MachineStyles::Instance->CheckForChestGuide(currentMachineUnlock);
+}
+
+void MachinesHandlerNew::SuperActivate() {
+    superActivation.Cancel();
+    superActivation = Run(SuperActive());
+}
+
+void MachinesHandlerNew::SuperDisable() {
+    superActivation.Cancel();
+    for (const auto& superMachine : crabSuperMachines)
+        superMachine->SuperDesertComplete();
+}
+
+void MachinesHandlerNew::OnCreate() {
+    if (!Instance)
+        Instance = this;
+    bottomScript = Scenes::Current().Find<BottomScript>();
+}
+
+void MachinesHandlerNew::OnStart() {
+    SetLockers();
+    Run(StartSavedMachines());
+}
+
+Sequence MachinesHandlerNew::StartSavedMachines() {
+    // Before this step the tutorial hires the first machine itself.
+    if (TutorialStep::Current() >= TutorialStep::kCapacity) {
+        SetMachinesCount();
+        const int last = std::min(currentMachineUnlock, LockerCount() - 1);
+        for (int index = 0; index <= last; ++index) {
+            allLockers[index]->StartProcess();
+            co_await Seconds(kSecondsBetweenMachines);
+        }
+    }
+    SetBarIcons(std::max(currentMachineUnlock, 0));
+    if (!MachineStyles::IsChestTutorialDone() && !chestGuideCall.IsPending())
+        ScheduleChestGuide(kChestGuideAfterLaunch);
+}
+
+Sequence MachinesHandlerNew::SuperActive() {
+    const int count = std::min(currentMachineUnlock + 1, static_cast<int>(crabSuperMachines.size()));
+    for (int index = 0; index < count; ++index) {
+        crabSuperMachines[index]->Owner().SetActive(true);
+        co_await Seconds(kSecondsBetweenSuperMachines);
+    }
+}
+
+/// A style is handed out once, and there is no way back to an earlier one.
+MachinesHandlerNew::Lockers MachinesHandlerNew::TakeStyle(MachineType type, int machineNo) {
+    auto& styles = ByTerrain(type, landMachineTypes, desertMachineTypes, waterMachineTypes);
+    const int wanted = std::min(std::max(machineNo, 0), static_cast<int>(styles.size()) - 1);
+    Lockers lockers;
+    for (int style = 0; style <= wanted; ++style)
+        lockers = std::exchange(styles[style].machineTypeList, {});
+    return lockers;
+}
+
+MachinesHandlerNew::Lockers MachinesHandlerNew::SetMachineType(MachineType type) {
+    return TakeStyle(type, MachineStyles::Instance ? MachineStyles::Instance->Row(type).MachineNo() : 0);
+}
+
+void MachinesHandlerNew::SetLockers() {
+    std::array terrains{SetMachineType(MachineType::LandMachine), SetMachineType(MachineType::SandMachine),
+                        SetMachineType(MachineType::WaterMachine)};
+    const std::string& cycle = Preferences::Instance().machines_unlock_names;
+    if (cycle.empty()) {
+        for (const Lockers& lockers : terrains)
+            allLockers.insert(allLockers.end(), lockers.begin(), lockers.end());
+        return;
+    }
+
+    const std::vector<std::string> names = SplitList(cycle);
+    const std::size_t total = terrains[0].size() + terrains[1].size() + terrains[2].size();
+    for (std::size_t step = 0; step < total; ++step) {
+        const auto name = std::ranges::find(kTerrainNames, names[step % names.size()]);
+        if (name == kTerrainNames.end())
+            continue;
+        if (Lockers& waiting = terrains[name - kTerrainNames.begin()]; !waiting.empty()) {
+            allLockers.push_back(waiting.front());
+            waiting.erase(waiting.begin());
+        }
+    }
+}
+
+void MachinesHandlerNew::ScheduleChestGuide(float seconds) {
+    chestGuideCall.Cancel();
+    chestGuideCall = After(seconds, [this] { CheckForChestGuide(); });
+}
+
+bool MachinesHandlerNew::IsMachineOn(int index) const {
+    return index < LockerCount() && allLockers[index]->Owner().IsActive();
+}
+
+} // namespace tarnvale
