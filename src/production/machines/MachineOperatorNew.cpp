@@ -31,7 +31,7 @@ AchievementType AchievementOf(MachineType type) {
 } // namespace
 
 void MachineOperatorNew::StartMachineWithBar() {
-    machineType = Ref(Owner().Get<Locker>())->machineType;
+    machineType = Ref<Locker>(Owner().Get<Locker>())->machineType;
     if (superCrab)
         superCrab->SetCurrentMachine(*this);
     barrelStorage->machineOperator = this;
@@ -40,7 +40,9 @@ void MachineOperatorNew::StartMachineWithBar() {
     barrelStorage->Owner().SetActive(true);
 
     if (popMachine)
-        Tween::Scale(Owner(), 1.f, kPopInSeconds).With(Ease::OutBounce).OnComplete([this] { FinishAppearing(); });
+        Tween::Scale(Owner(), 1.f, kPopInSeconds).With(Ease::OutBounce).OnComplete([this] {
+            FinishAppearing();
+        });
     else
         FinishAppearing();
     SoundManager::Instance->PlaMachineOpenSound();
@@ -85,11 +87,12 @@ void MachineOperatorNew::AddBarrel() {
 
 void MachineOperatorNew::SpawnBarrels() {
     const BarrelsSystemNew& barrels = *BarrelsSystemNew::Instance;
-    const auto& drillBarrel =
-        ByTerrain(machineType, barrels.landMachineBarrel, barrels.desertMachineBarrel, barrels.waterMachineBarrel);
+    const auto& drillBarrel = ByTerrain(machineType, barrels.landMachineBarrel, barrels.desertMachineBarrel,
+                                        barrels.waterMachineBarrel);
     listOfMoveAbleBarrels.Grow(Owner(), drillBarrel, "drill barrel", kDrillBarrels);
     const auto& golden = GoldenBoosterNew::Instance;
-    UpdateMaterial(golden ? golden->goldenMaterial : GetDefaultColor(), GameManagerNew::Instance->IsGoldenActive);
+    UpdateMaterial(golden ? golden->goldenMaterial : GetDefaultColor(),
+                   GameManagerNew::Instance->IsGoldenActive);
 }
 
 void MachineOperatorNew::SetSpeedOnTapBoost() {
@@ -112,8 +115,8 @@ void MachineOperatorNew::CheckTapSpeedBooster(bool on) {
 
 MaterialPtr MachineOperatorNew::GetDefaultColor() const {
     const MachinesHandlerNew& machines = *MachinesHandlerNew::Instance;
-    return ByTerrain(machineType, machines.landDrillBarrelDefaultColor, machines.desertDrillBarrelDefaultColor,
-                     machines.waterDrillBarrelDefaultColor);
+    return ByTerrain(machineType, machines.landDrillBarrelDefaultColor,
+                     machines.desertDrillBarrelDefaultColor, machines.waterDrillBarrelDefaultColor);
 }
 
 void MachineOperatorNew::OnEnable() {

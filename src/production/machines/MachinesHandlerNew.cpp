@@ -58,7 +58,8 @@ bool MachinesHandlerNew::IsFirstWaterMachineOn() const {
 }
 
 void MachinesHandlerNew::SetMachinesCount() {
-    const int due = GameManagerNew::Instance->LevelSum() / Preferences::Divider(&Preferences::bar_mod_divider);
+    const int due =
+        GameManagerNew::Instance->LevelSum() / Preferences::Divider(&Preferences::bar_mod_divider);
     currentMachineUnlock = std::min(due, LockerCount());
 }
 
@@ -100,7 +101,8 @@ void MachinesHandlerNew::UpdateMachineLockers(int machineNo, MachineType type) {
         const Ref<Locker> old = std::exchange(allLockers[index], *next++);
         if (!old->Owner().IsActive())
             continue;
-        const auto swap = [this, index, oldMachine = Ref(old->Owner().Get<MachineOperatorNew>())] {
+        const Ref<MachineOperatorNew> oldMachine = old->Owner().Get<MachineOperatorNew>();
+        const auto swap = [this, index, oldMachine] {
             oldMachine->Retire();
             allLockers[index]->StartProcess();
         };

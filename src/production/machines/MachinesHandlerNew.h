@@ -8,8 +8,10 @@
 
 namespace tarnvale {
 
-class BottomScript;
 class SuperMachineOperatorNew;
+inline namespace NewGameScript {
+class BottomScript;
+}
 
 /// The machines of one terrain in one style, in the order in which they unlock.
 struct MachineMetaTypes {

@@ -20,7 +20,9 @@ void TapToUnlock::SetPrice() {
 }
 
 void TapToUnlock::Move() {
-    Tween::MoveLocal(Owner(), Axis::Y, kBobHeight, kBobSeconds).With(Ease::Linear).Looping(Loop::BackAndForth);
+    Tween::MoveLocal(Owner(), Axis::Y, kBobHeight, kBobSeconds)
+        .With(Ease::Linear)
+        .Looping(Loop::BackAndForth);
 }
 
 void TapToUnlock::OnTap() {
@@ -34,7 +36,7 @@ void TapToUnlock::OnTap() {
 }
 
 void TapToUnlock::OnCreate() {
-    Ref(Owner().Get<Collider>())->onTap.Add(*this, &TapToUnlock::OnTap);
+    Ref<Collider>(Owner().Get<Collider>())->onTap.Add(*this, &TapToUnlock::OnTap);
 }
 
 } // namespace tarnvale::inline VirUzurUzovaro::inline RefineryArea
