@@ -16,9 +16,8 @@ struct MyAchievements {
     std::string textBeforeTargetNumber;
     std::string textAfterTargetNumber;
 
-    /// These take the tuned value for that position, unless it is 0 or less.
-    void SetReward(int id);
-    void SetTarget(int id);
+    /// Takes the tuned reward and target for that position, where they are above 0.
+    void ApplyTuning(int id);
     /// "Open 3 stations"
     std::string MissionText() const;
 };

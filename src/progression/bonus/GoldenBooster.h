@@ -15,7 +15,7 @@ struct GoldenBoosterWiring {
     MaterialPtr groundOilMaterial;
     Color oilOriginalColor;
     Color groundOilMaterialColor;
-    std::vector<Ref<ChangeMaterialGolden>> independantMaterials = {};
+    std::vector<ChangeMaterialGolden> independantMaterials = {};
 };
 
 /// Turns the oil, the ground and other shared materials to gold for the golden bonus, and back.

@@ -67,9 +67,8 @@ public:
     /// The sum of the running factors; 1 with none.
     int currentBoosterSpeed = 1;
 
-    void OnBoosterButtonClick(int index);
-    void DailyRewardBooster(int index);
-    void HideBoosterPanel();
+    // The running boosters.
+
     /// Starts a booster for `boostTime` seconds. One of a factor that runs already extends it; one whose
     /// factor is the present total takes over the time of all the others.
     void ActivateNewBooster(int boosterSpeed, int boostTime);
@@ -80,9 +79,15 @@ public:
     int GetAllBoostersRemainingTime() const;
     void SaveActiveBoosters() const;
 
+    // The offers and their result panels (BoosterManagerShop.cpp).
+
+    void OnBoosterButtonClick(int index);
+    void DailyRewardBooster(int index);
+    void HideBoosterPanel();
     void On_Time_Warp_ButtonClick(int index);
     void DailyRewardTimeWrap(int index);
     void OnTimeWarpCollectButtonClick();
+    /// Drops the money if it has not been collected.
     void HideTimePanel();
     void UpdateTimeWrapsValues();
     /// What the site earns in so many minutes.
@@ -92,7 +97,7 @@ public:
     void OnStart() override;
     void Update() override;
     void OnFocus(bool hasFocus) override;
-    void OnPause(bool isPaused) override;
+    void OnPause(bool isPaused) override { OnFocus(!isPaused); }
     void OnQuit() override { SaveActiveBoosters(); }
     void OnDisable() override { SaveActiveBoosters(); }
 
@@ -108,7 +113,7 @@ private:
     void ShowOffers();
     /// Takes the gems, or tells the player that there are too few.
     static bool PayGems(int price);
-    void ShowTimePanel(Money amount);
+    void ShowTimePanel(int index);
 
     std::vector<RunningBooster>::iterator Find(int factor);
     SpeedBoosterTimer& MakeCountdown(int factor, float seconds);
@@ -118,7 +123,6 @@ private:
     void UpdateBoosterOnStart();
     void GetKeyWithMaxValue();
     void ApplyToEconomy();
-    void ShowMultiplier();
     void ShowHeaderBoosterIcon(int factor);
     void ShowTimerPanel(bool isShown);
 

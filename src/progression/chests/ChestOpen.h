@@ -49,8 +49,10 @@ public:
 
 private:
     void ShowOpened(bool isOpened);
+    /// Brings an animator up to speed, and goes on a moment later.
+    void WindUp(Animator& animator, std::function<void()> then);
     void TankShakeDelay();
-    Sequence Open();
+    void Open();
     void SetCardsRandomness();
     void ReleaseCard();
     void FlyCard(CardPropertiesBase& card);
@@ -60,7 +62,6 @@ private:
     CardPropertiesBase& MoveGemsCard();
     /// What this chest's amounts are divided by.
     float Divider() const;
-    void DisableMe();
 
     std::array<CardType, totalCards> cardsDisplayArray{};
     /// Cards released so far.

@@ -24,9 +24,10 @@ public:
     void CloseChestPanel();
 
 private:
-    void OpenSilverChest();
-    void OpenGoldenChest();
-    static void LeaveChests();
+    void ShowChest(bool isGolden);
+    static void LeaveShop();
+    static void SetChestFlags(bool isOpen);
+    static void ShowNextScreen();
 
     Ref<Object> _currentPanel;
     /// Whether each is golden.

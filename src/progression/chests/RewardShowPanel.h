@@ -44,7 +44,7 @@ public:
 private:
     void MoveCurrentCardToRestPosition();
     void Display(Object& card, Object& info);
-    Tween SlideInfoIn(float seconds);
+    Tween SlideInfoIn();
     void ShowAmount(Text& text, const std::string& amount, std::function<void()> credit);
     void ShowStyleCards(MachineType type, int count);
     Sequence BarFill(int currentUpg, int targetUpgrades, int totalUpg);

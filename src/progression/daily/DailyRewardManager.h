@@ -112,8 +112,8 @@ private:
     void AfterTimeComplete();
     void ClaimButtonAvailed();
     void ShowClaimLook(std::size_t look);
+    void ShowFinished();
     void SetCurrentDayAnimation(bool isPlaying);
-    void PlayObjectAnimation(bool isPlaying);
 
     /// This session's offline earnings have been asked for.
     bool _isOnStart = false;

@@ -29,7 +29,6 @@ public:
     void AssignReward(DailyRewardManager& calendar) const;
 
 private:
-    static void GetGems(int gemsValue);
     static void AssignMegaPack(DailyRewardManager& calendar);
 };
 

@@ -24,7 +24,7 @@ public:
     void ButtonClick();
 
 private:
-    void ShowTime() override { gemsTimer->text = GetRemainingTime(); }
+    Text& TimeText() const override { return *gemsTimer; }
     void ShowTimer() override { ShowFree(false); }
     void AfterTimeFinish() override { ShowFree(true); }
     void ShowFree(bool isFree);

@@ -33,7 +33,7 @@ public:
     void Update() override;
 
 private:
-    void ShowTime() override { gemsTimerMeta->text = GetRemainingTime(); }
+    Text& TimeText() const override { return *gemsTimerMeta; }
     void ShowTimer() override { ShowFree(false); }
     void AfterTimeFinish() override { ShowFree(true); }
     void ShowFree(bool isFree);

@@ -9,6 +9,7 @@ namespace tarnvale {
 class FreeItemTimer : public PersistedCountdown {
 public:
     void OnEnable() override;
+    void Update() override;
     void OnFocus(bool hasFocus) override { SaveOrRestore(!hasFocus); }
     void OnPause(bool isPaused) override { SaveOrRestore(isPaused); }
 
@@ -16,9 +17,8 @@ protected:
     FreeItemTimer(std::string dateKey, std::string lengthKey, std::string collectedKey);
 
     void StartCooldown(float seconds);
-    /// "00:20:00"
-    std::string GetRemainingTime() const;
 
+    virtual Text& TimeText() const = 0;
     /// Shows the countdown in place of the free look.
     virtual void ShowTimer() = 0;
     /// Shows the free look.

@@ -26,12 +26,13 @@ public:
     /// They stay on while the speed bonus runs.
     void StopTrailEffects();
 
-    void OnCreate() override;
+    void OnCreate() override { StopGlows(); }
     void OnEnable() override;
     void OnStart() override;
     void Update() override;
 
 private:
+    void StopGlows();
     void Press();
     void CountTowardsBonusesPanel();
     void Boost(Vec3 hitPoint);

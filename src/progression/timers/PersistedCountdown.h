@@ -32,7 +32,7 @@ public:
 protected:
     PersistedCountdown(std::string dateKey, std::string lengthKey, float seconds);
 
-    /// The components of the time left. Whole days are dropped.
+    /// The components of the time left, never below zero. Whole days are dropped.
     struct Dial {
         int hours, minutes, seconds;
     };

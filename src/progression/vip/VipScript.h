@@ -31,7 +31,8 @@ struct VipScriptWiring {
     std::array<float, 2> stageYScale;
 };
 
-/// The visitor, who lands now and then, walks onto a stage and waves until tapped. It sits on their root.
+/// The visitor, who lands now and then, walks onto a stage and waves until tapped. It sits on their
+/// root, which is made before the walker.
 class VipScript : public Wired<VipScriptWiring> {
 public:
     using Wired::Wired;
@@ -61,8 +62,8 @@ public:
 
 private:
     void OpenOffer();
-    void ShowVisitor(bool isShown);
-    void PutWalkerAway();
+    void HideVisitor();
+    void ResetStage();
 
     /// Seconds to the next visit.
     float _time = 0;

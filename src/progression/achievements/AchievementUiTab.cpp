@@ -1,0 +1,106 @@
+#include "progression/achievements/AchievementUiTab.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "engine/scene/Object.h"
+#include "progression/Rewards.h"
+#include "services/analytics/AnalyticEvents.h"
+
+#include <fmt/core.h>
+
+namespace tarnvale {
+namespace {
+
+constexpr int kLargestSmallTarget = 10;
+// In seconds: the first shine comes within the one, and each switch after it from the one to the other.
+constexpr int kShortestShine = 3;
+constexpr int kLongestShine = 6;
+
+} // namespace
+
+void AchievementUiTab::SetUp(const MyAchievements& entry, int position) {
+    type = entry.achievementType;
+    targetValue = entry.target;
+    numberOfGems = entry.reward;
+    dataId = position;
+    shineRandom = Random(position);
+
+    const bool isAchieved = IsAchieved();
+    missionText->text = entry.MissionText();
+    gemsText->text = fmt::format("+{}", numberOfGems);
+    numberOfAchievementsText->text = BarText(isAchieved ? targetValue : 0, targetValue);
+    fillBar->fillAmount = isAchieved ? 1 : FillBarValue().GetWithin(0, 1);
+    if (boxUnderTen)
+        boxUnderTen->SetActive(targetValue <= kLargestSmallTarget);
+    if (boxAboveTen)
+        boxAboveTen->SetActive(targetValue > kLargestSmallTarget);
+
+    claimButton->onClick.Add(*this, &AchievementUiTab::ClaimReward);
+    SetClaimable(isAchieved && !IsClaimed());
+    Owner().SetActive(!IsClaimed());
+}
+
+void AchievementUiTab::ShowProgress(int value) {
+    numberOfAchievementsText->text = BarText(value, targetValue);
+    SetFillAmount(BarFraction(value, targetValue));
+}
+
+void AchievementUiTab::UpdateData() {
+    SetClaimable(true);
+    StoredAchieved().Set(true);
+}
+
+void AchievementUiTab::ClaimReward() {
+    if (!IsAchieved() || IsClaimed())
+        return;
+    SetClaimable(false);
+    claimText->text = "Claimed";
+    GameManagerNew::Instance->UpdateDiamondsInterval(numberOfGems);
+    progressGroup->SetActive(false);
+    StoredClaimed().Set(true);
+    inView = false;
+    Owner().SetActive(false);
+    AnalyticEvents::Log_Achievement_getEvent(fmt::format("{}{}", NameOf(type), targetValue));
+}
+
+void AchievementUiTab::AfterPrestige() {
+    StoredAchieved().Set(false);
+    StoredClaimed().Set(false);
+    SetClaimable(false);
+    ShowProgress(0);
+}
+
+StoredFlag AchievementUiTab::StoredAchieved() const {
+    return StoredFlag("IsAchieved" + Owner().name);
+}
+
+StoredFlag AchievementUiTab::StoredClaimed() const {
+    return StoredFlag("IsClaimed" + Owner().name);
+}
+
+StoredFloat AchievementUiTab::FillBarValue() const {
+    return StoredFloat(fmt::format("FillBarValue{}", dataId));
+}
+
+void AchievementUiTab::SetFillAmount(float val) {
+    fillBar->fillAmount = val;
+    FillBarValue().Set(val);
+}
+
+void AchievementUiTab::SetClaimable(bool isClaimable) {
+    claimButton->SetInteractable(isClaimable);
+    if (!_shinyEffect)
+        return;
+    shineSwitch.Cancel();
+    _shinyEffect->SetEnabled(false);
+    if (isClaimable)
+        SwitchShineLater(true, shineRandom.Int(0, kShortestShine));
+}
+
+void AchievementUiTab::SwitchShineLater(bool isOn, int delay) {
+    shineSwitch = After(static_cast<float>(delay), [this, isOn] {
+        _shinyEffect->SetEnabled(isOn);
+        SwitchShineLater(!isOn, shineRandom.Int(kShortestShine, kLongestShine));
+    });
+}
+
+} // namespace tarnvale

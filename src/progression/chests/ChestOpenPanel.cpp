@@ -1,0 +1,72 @@
+#include "progression/chests/ChestOpenPanel.h"
+
+#include "engine/scene/Object.h"
+#include "core/economy/GameManagerNew.h"
+#include "progression/chests/RewardShowPanel.h"
+#include "progression/styles/MachineStyles.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "screen/shop/ShopPanel.h"
+#include "services/analytics/AnalyticEvents.h"
+
+namespace tarnvale {
+
+void ChestOpenPanel::OpenChest(bool isGolden) {
+    if (_currentPanel) {
+        waitingChests.push_back(isGolden);
+        return;
+    }
+    // With the flags set first, emptying the stack brings back neither the bonus buttons nor a level-up.
+    SetChestFlags(true);
+    GamePlayGuiNew::Instance->HidePopUp();
+    GamePlayGuiNew::Instance->ShowPopUp(*this);
+    ShowChest(isGolden);
+}
+
+void ChestOpenPanel::CloseChestPanel() {
+    std::exchange(_currentPanel, nullptr)->SetActive(false);
+    GamePlayGuiNew::Instance->rewardShowPanel->ResetCards();
+    if (!waitingChests.empty()) {
+        ShowChest(waitingChests.front());
+        waitingChests.pop_front();
+        return;
+    }
+    SetChestFlags(false);
+    ClosePanel();
+    ShowNextScreen();
+}
+
+void ChestOpenPanel::ShowChest(bool isGolden) {
+    _currentPanel = isGolden ? goldenChestPanel : silverChestPanel;
+    _currentPanel->SetActive(true);
+    if (!isGolden) {
+        LeaveShop();
+        MachineStyles::Instance->freeChestTimer->ButtonClick();
+    }
+    AnalyticEvents::LogAd_chest_openEvent(isGolden ? "golden" : "silver");
+}
+
+void ChestOpenPanel::LeaveShop() {
+    MachineStyles::Instance->isShopOpenFromStyles = false;
+    GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
+    if (!gui.IsShopShown())
+        return;
+    dynamic_cast<ShopPanel&>(gui.ShopPanel()).OuterExecution();
+    // The shop has let the station hint go, but the chest still holds it back.
+    SetChestFlags(true);
+}
+
+void ChestOpenPanel::SetChestFlags(bool isOpen) {
+    GameManagerNew::Instance->isBlockStationTutorial = isOpen;
+    GameManagerNew::Instance->isChestPanelOpen = isOpen;
+}
+
+void ChestOpenPanel::ShowNextScreen() {
+    MachineStyles& styles = *MachineStyles::Instance;
+    if (styles.isNewMachineAvailable)
+        styles.OpenMachineStylesPanel();
+    else if (!styles.isFromDailyReward)
+        GamePlayGuiNew::Instance->StoreButtonClick();
+    styles.isFromDailyReward = false;
+}
+
+} // namespace tarnvale
