@@ -7,15 +7,18 @@ in vec4 shadowPointAndSun;
 out vec4 pixel;
 
 // What full sun adds, against the light of the shade.
-const vec3 kSunGain = vec3(0.60, 0.43, 0.16);
+const vec3 kSunGain = vec3(0.42, 0.41, 0.17);
 
 float Sunlit() {
     vec3 point = shadowPointAndSun.xyz;
-#if SHADOW_TAPS > 1
+#if SHADOW_TAPS == 4
     vec3 a = vec3(shadowTexel * vec2(1.0, 0.4), 0.0);
     vec3 b = vec3(shadowTexel * vec2(-0.4, 1.0), 0.0);
     return 0.25 * (texture(shadowMap, point + a) + texture(shadowMap, point - a) +
                    texture(shadowMap, point + b) + texture(shadowMap, point - b));
+#elif SHADOW_TAPS == 2
+    vec3 a = vec3(shadowTexel * 0.5, 0.0);
+    return 0.5 * (texture(shadowMap, point + a) + texture(shadowMap, point - a));
 #else
     return texture(shadowMap, point);
 #endif
@@ -34,7 +37,7 @@ vec3 Surface() {
 #elif WATER
 in vec3 groundAndShore;
 
-const vec3 kFoam = vec3(0.58, 0.68, 0.86);
+const vec3 kFoam = vec3(0.65, 0.69, 0.86);
 
 // Four cheap sines with a period of 1.
 vec4 Waves(vec4 phase) {

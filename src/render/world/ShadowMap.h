@@ -14,7 +14,7 @@ namespace tarnvale {
 /// static things are drawn again only when those change or the view leaves the map.
 class ShadowMap {
 public:
-    static inline const Vec3 kTowardsSun = glm::normalize(Vec3{-0.56f, 0.78f, 0.28f});
+    static inline const Vec3 kTowardsSun = glm::normalize(Vec3{-0.54f, 0.76f, 0.36f});
 
     explicit ShadowMap(FrameStats& stats) : stats(stats) {}
 

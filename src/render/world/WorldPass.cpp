@@ -168,7 +168,7 @@ void WorldPass::AddSolid(const Solid& solid, const Viewpoint& view) {
     const bool isTinted = isMetal || material.color != kWhite;
     const auto tinted = [&](glm::ivec4 color) {
         if (isMetal)
-            color = {glm::ivec3{std::min(255, 170 + (color.r + 2 * color.g + color.b) / 8)}, color.a};
+            color = {glm::ivec3{std::min(255, 150 + (color.r + 2 * color.g + color.b) / 6)}, color.a};
         return glm::u8vec4{color * tint / 255};
     };
 
