@@ -14,6 +14,7 @@ inline constexpr Color kSand = Color::Hex(0xF2D28B);
 inline constexpr Color kSandDark = Color::Hex(0xE5BC6A);
 inline constexpr Color kRock = Color::Hex(0xC9824F);
 
+inline constexpr Color kShallows = Color::Hex(0x62D6E4);
 inline constexpr Color kSea = Color::Hex(0x2FA8E0);
 inline constexpr Color kSeaDeep = Color::Hex(0x1C7FC4);
 inline constexpr Color kFoam = Color::Hex(0xEAF8FF);

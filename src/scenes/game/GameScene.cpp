@@ -7,6 +7,7 @@
 #include "scenes/Palette.h"
 #include "scenes/game/Features.h"
 #include "scenes/screen/MainScreen.h"
+#include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
 
 namespace tarnvale {
@@ -29,7 +30,7 @@ void BuildGameScene(Object& root) {
     BuildCamera(game);
     BuildPayouts(game);
 
-    // (landscape)
+    BuildLandscape(game.site);
 
     BuildMainScreen(game);
 

@@ -22,7 +22,7 @@ constexpr float kReach = 560;
 constexpr float kFacetGrowth = 1.16f;
 constexpr float kWetSandWidth = 2.2f;
 constexpr float kSurfWidth = 9;
-constexpr Color kShallows = Color::Hex(0x62D6E4);
+
 constexpr Color kDryGrass = Color::Hex(0xB5CC62);
 
 struct Corner {

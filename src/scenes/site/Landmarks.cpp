@@ -61,12 +61,13 @@ void Green(Scenery& scenery) {
     scenery.Settle(SharedMesh<Field>(Vec2{8, 7}, Crop::Tulips), Spot(-9.5, -26));
     scenery.Settle(SharedMesh<Pond>(kFootpath), Spot(-11, -14.5, 0, 0.9));
     scenery.Settle(SharedMesh<OrchardTree>(0), Spot(-20.5, -14));
-    scenery.Settle(SharedMesh<Fence>(12.f), Spot(-16, 41));
+    scenery.Settle(SharedMesh<Field>(Vec2{14, 5.4}, Crop::Tulips), Spot(-15, 42));
+    scenery.Settle(SharedMesh<Fence>(14.f), Spot(-15, 45.8));
     scenery.Settle(SharedMesh<Cottage>(0), Spot(-32, 24, 20));
 }
 
 void Village(Scenery& scenery) {
-    Footpath(scenery, {{-27, 0, 30}, {-40, 0, 31}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
+    Footpath(scenery, {{-25.5, 0, 30}, {-40, 0, 31}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
              2.8);
     Footpath(scenery, {{-68, 0, 17}, {-66, 0, 6}, {-69, 0, -6}}, 2.8);
     scenery.Settle(SharedMesh<Chapel>(), Spot(-69, -13));
@@ -97,7 +98,7 @@ void Farms(Scenery& scenery) {
         scenery.Settle(SharedMesh<Paddock>(Vec2{17, 10}), place);
     for (const Place& place : {Spot(51, 112), Spot(-42, 86)})
         scenery.Settle(SharedMesh<Barn>(), place);
-    for (const Place& place : {Spot(43, 115, 20), Spot(-35, 43, -15), Spot(61, 88, 10), Spot(-80, 117)})
+    for (const Place& place : {Spot(43, 115, 20), Spot(-34, 41, -15), Spot(61, 88, 10), Spot(-80, 117)})
         scenery.Settle(SharedMesh<HayBales>(), place);
     scenery.Settle(SharedMesh<Cottage>(4), Spot(70, 86, -10));
     TurningWindmill(scenery, Spot(20, 158, -10, 1.2));
@@ -111,7 +112,7 @@ void Desert(Scenery& scenery) {
         scenery.Settle(SharedMesh<Palm>(++seed % 3), place);
     for (const Place& place : {Spot(-70, -62, 15), Spot(-79, -69, -10), Spot(-69, -75, 5)})
         scenery.Settle(SharedMesh<AdobeHut>(++seed % 2), place);
-    for (const Place& place : {Spot(-52, -104, 0), Spot(15, -104, 100, 0.8), Spot(-84, -98, 40, 1.4)})
+    for (const Place& place : {Spot(-50, -100, 0, 0.75), Spot(14, -102, 160, 0.7), Spot(-86, -92, 20, 1.1)})
         scenery.Settle(SharedMesh<Mesa>(++seed % 3), place);
     scenery.Settle(SharedMesh<ControlTower>(), Spot(-60, -139));
     for (const Place& place : {Spot(14, -136), Spot(14, -196)})

@@ -1,7 +1,6 @@
 #include "scenes/site/Scenery.h"
 
-#include "engine/graphics/MeshRenderer.h"
-#include "engine/scene/Object.h"
+#include "scenes/kit/AddMesh.h"
 #include "scenes/site/Geography.h"
 
 namespace tarnvale::Site {
@@ -9,9 +8,8 @@ namespace tarnvale::Site {
 namespace {
 
 Object& Show(Object& parent, MeshPtr mesh, const Place& place, bool castsShadow) {
-    Object& piece = parent.AddChild("piece", place.at);
-    piece.SetLocalRotation(Euler(place.turn)).SetLocalScale(place.scale);
-    piece.Add<MeshRenderer>({.mesh = std::move(mesh), .castsShadow = castsShadow});
+    Object& piece = AddMesh(parent, "piece", std::move(mesh), place);
+    piece.Get<MeshRenderer>()->castsShadow = castsShadow;
     return piece;
 }
 

@@ -67,14 +67,14 @@ std::vector<StationRow> StationRows() {
     const Corners bridge = Joined(south, {{4.5, 1, 84}, {4.5, 6.5, 93}, {4.5, 6.5, 102}, {4.5, 1, 110}});
     const Corners desert{{12, 1, -2.3}, {32.5, 1, -2.3}};
     const Corners sea{{12, 1, 0.3}, {35.5, 1, 0.3}};
-    const auto atSea = [&](std::string_view name, float z) {
+    const auto atSea = [&](std::string_view name, float z, float caveX) {
         const float top = kDeckHeight + 1;
         return StationRow{name,
                           Sea,
                           {78, kDeckHeight, z},
                           Joined(sea, {{35.5, 1, z - 8}, {41, 1, z - 8}, {50, top, z - 8}, {78, top, z - 8}}),
                           Seaway,
-                          UTurn(166, 59, kSeaLevel, z + 9.5f, z + 23.5f)};
+                          UTurn(caveX, 59, kSeaLevel, z + 9.5f, z + 23.5f)};
     };
     // clang-format off
     return {
@@ -87,9 +87,9 @@ std::vector<StationRow> StationRows() {
         {"station.sand.1", Desert, {-26, 0, -137}, Joined(desert, {{32.5, 1, -145}, {-26, 1, -145}}), Airstrip, TakeOff(-126)},
         {"station.sand.2", Desert, {4, 0, -166}, Joined(desert, {{32.5, 1, -174}, {4, 1, -174}}), Crawlerway, {{-112, 0, -157}, {4, 0, -157}, {4, 91, -157}}},
         {"station.sand.3", Desert, {-26, 0, -197}, Joined(desert, {{32.5, 1, -205}, {-26, 1, -205}}), Airstrip, TakeOff(-186)},
-        atSea("station.water.1", -98),
-        atSea("station.water.2", -138),
-        atSea("station.water.3", -178),
+        atSea("station.water.1", -98, 166),
+        atSea("station.water.2", -138, 173),
+        atSea("station.water.3", -178, 163),
     };
     // clang-format on
 }

@@ -1,7 +1,9 @@
 #include "scenes/Palette.h"
 #include "scenes/models/nature/Landforms.h"
+#include "scenes/models/nature/Plants.h"
 #include "scenes/models/props/Buildings.h"
 #include "scenes/models/props/Outdoors.h"
+#include "scenes/site/Geography.h"
 #include "scenes/site/Scenery.h"
 
 namespace tarnvale::Site {
@@ -19,6 +21,7 @@ constexpr float kPaint = kPavingHeight;
 /// How much of each end of a lane is under cover.
 constexpr float kCovered = 14;
 constexpr float kRunwayEnd = 24;
+constexpr float kLaunchPadRadius = 6;
 constexpr float kCaveScale = 1.4f;
 
 void Strip(MeshBuilder& m, const Polyline& line, float layer, float width, Color color, float offset = 0) {
@@ -62,8 +65,8 @@ void Crawlerway(MeshBuilder& m, const Lane& lane) {
     Strip(m, line, kBed, lane.width, kConcrete);
     for (const float side : {-2.f, 2.f})
         Strip(m, line, kSurface, 1.3, kSteel, side);
-    m.Disc({stop + kUp * (kSurface + 0.015f)}, 6, kYellow, 16);
-    m.Disc({stop + kUp * kPaint}, 5.3, kRoad, 16);
+    m.Disc({stop + kUp * (kSurface + 0.015f)}, kLaunchPadRadius, kYellow, 16);
+    m.Disc({stop + kUp * kPaint}, kLaunchPadRadius - 0.7f, kRoad, 16);
 }
 
 void Paving(MeshBuilder& m) {
@@ -103,8 +106,21 @@ void Tunnels(Scenery& scenery, const Lane& lane, const MeshPtr& hill, float scal
         scenery.Settle(hill, MouthAt(hidden, scale));
 }
 
-void StreetLamps(Scenery& scenery, const StationPlan& station) {
-    const Lane& lane = station.lane;
+/// Hedges and flower beds on the strip between the way in and the way out.
+void Median(Scenery& scenery, const Lane& lane) {
+    const Vec3 start = lane.path->PointAt(0);
+    const Vec3 end = lane.path->PointAt(1);
+    if (start.z == end.z)
+        return;
+    const float stopX = lane.path->PointAt(lane.fuelStop).x;
+    const float step = std::copysign(4.6f, start.x);
+    for (int i = -1; i < 14; ++i) {
+        const Place place = Spot(stopX + step * i, (start.z + end.z) / 2, i * 70, 0.85);
+        scenery.Settle(i % 2 ? SharedMesh<Bush>((i + 1) % 3) : SharedMesh<Flowers>(i % 3), place);
+    }
+}
+
+void StreetLamps(Scenery& scenery, const Lane& lane) {
     for (float before = 14; before < 65; before += 23) {
         const Vec3 at = lane.path->PointAt(lane.fuelStop - before / lane.path->Length());
         scenery.Settle(SharedMesh<StreetLamp>(), Spot(at.x, at.z - lane.width / 2 - 1));
@@ -122,16 +138,19 @@ void BuildWays(Scenery& scenery) {
         switch (lane.kind) {
         case LaneKind::Road:
             Tunnels(scenery, lane, SharedMesh<TunnelHill>(seed), 1);
-            StreetLamps(scenery, station);
+            StreetLamps(scenery, lane);
+            Median(scenery, lane);
             break;
         case LaneKind::Seaway:
             Tunnels(scenery, lane, SharedMesh<CaveIsland>(seed), kCaveScale);
+            scenery.Lay(SharedMesh<Shoal>(), {lane.path->PointAt(0) + Vec3{0, 0, 7}, Vec3{0}, {3.4, 1, 3.6}});
             break;
         case LaneKind::Airstrip:
             scenery.Settle(SharedMesh<Hangar>(), MouthAt(lane.path->PointAt(0)));
             break;
         case LaneKind::Crawlerway:
             scenery.Settle(SharedMesh<RocketHall>(), MouthAt(lane.path->PointAt(0)));
+            scenery.clearings.Add(Flat(lane.path->PointAt(lane.fuelStop)), kLaunchPadRadius + 2);
             break;
         }
     }

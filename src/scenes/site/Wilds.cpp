@@ -50,14 +50,14 @@ constexpr auto kOf = &SharedMesh<Model, int>;
 constexpr Sowing kSowings[] = {
     {kOf<Hill>,        Land,   Range::Outskirts,  52, {0.7, 0.4},   13,  {0.9, 1.6}},
     {kOf<Grove>,       Land,   Range::Outskirts,  15, {0.12, 1},    6.5, {0.9, 1.15}},
-    {kOf<RoundTree>,   Land,   Range::Near,       8,  {0.1, 0.6},   1.9, {0.9, 1.35}, Stature::Swaying},
+    {kOf<RoundTree>,   Land,   Range::Near,       7,  {0.14, 0.6},   1.9, {0.9, 1.35}, Stature::Swaying},
     {kOf<Pine>,        Land,   Range::Near,       7,  {0.03, 0.6},  1.7, {0.8, 1.25}, Stature::Swaying},
-    {kOf<OrchardTree>, Land,   Range::Near,       13, {0.35, 0.3},  1.7, {0.9, 1.2},  Stature::Swaying},
+    {kOf<OrchardTree>, Land,   Range::Near,       11, {0.4, 0.3},   1.7, {0.9, 1.2},  Stature::Swaying},
     {kOf<Poplar>,      Land,   Range::Near,       15, {0.3, 0.2},   1.3, {0.8, 1.15}, Stature::Swaying},
     {kOf<GreyRocks>,   Land,   Range::Outskirts,  34, {0.6, 0.3},   1.8, {1.3, 2.4}},
     {kOf<GreyRocks>,   Land,   Range::Near,       17, {0.4, 0.3},   1.8, {0.6, 1.1}},
     {kOf<Bush>,        Land,   Range::Near,       8,  {0.25, 0.5},  1.4, {0.8, 1.3}},
-    {kOf<Flowers>,     Land,   Range::Near,       6,  {0.5, 0.2},   1.7, {0.8, 1.1},  Stature::Low},
+    {kOf<Flowers>,     Land,   Range::Near,       5,  {0.5, 0.3},   1.6, {0.8, 1.1},  Stature::Low},
     {kOf<GrassTufts>,  Land,   Range::Near,       6,  {0.45, 0.35}, 1.2, {0.8, 1.2},  Stature::Low},
     {kOf<Mesa>,        Desert, Range::Outskirts,  40, {0.2, 0.9},   9.5, {0.9, 2.1}},
     {kOf<Dune>,        Desert, Range::Outskirts,  24, {0.9, 0.4},   7,   {1, 1.8},    Stature::Tall, 20},
@@ -117,6 +117,8 @@ private:
         const Place place{Raised(at, sowing.terrain == Sea ? kSeaLevel : 0),
                           {0, random.Float(-sowing.turn, sowing.turn), 0},
                           Vec3{size}};
+        if (sowing.terrain == Sea)
+            scenery.Lay(SharedMesh<Shoal>(), {place.at, place.turn, {radius / 11, 1, radius / 12}});
         if (sowing.stature == Stature::Low)
             scenery.Lay(mesh, place);
         else if (sowing.stature == Stature::Swaying && kMiddle.Contains(at))

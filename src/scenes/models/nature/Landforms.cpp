@@ -13,7 +13,7 @@ using namespace Palette;
 
 namespace {
 
-constexpr Color kStone = Color::Hex(0xA7ADB5);
+constexpr Color kStone = Color::Hex(0xB4B2AE);
 /// How far a cut face leans back for each unit of height, which shows it to a camera above.
 constexpr float kCutLean = 0.3f;
 constexpr Vec3 kCutHillSize{19, 12, 24};
@@ -71,7 +71,7 @@ Outline Mound(MeshBuilder& m, const MoundShape& shape, int seed) {
     const std::vector<Polyline> rings = MoundRings(shape, seed);
     const auto facet = [&](const Polyline& corners, Color color) {
         const bool isCliff = shape.isCut && IsOnCut(corners[0]) && IsOnCut(corners[1]) && IsOnCut(corners[2]);
-        m.Face(corners, (isCliff ? kStone.Mixed(kSoil, 0.35) : color).Darker(random.Float(0, 0.04)));
+        m.Face(corners, isCliff ? kStone.Darker(random.Float(0, 0.16)) : color.Darker(random.Float(0, 0.04)));
     };
     Outline foot;
     for (int i = 0; i < shape.sides; ++i) {
@@ -108,6 +108,34 @@ void Crown(MeshBuilder& m, Vec3 centre, Vec3 size, int seed) {
                  [&] { Pine(m, random.Int(0, 2)); });
         });
     });
+}
+
+/// Boulders and bushes soften the edges of the cut. Returns the ground plan of its foot.
+Outline CutHill(MeshBuilder& m, std::vector<Contour> contours, int seed) {
+    Crown(m, {0, 0, kCutHillCentre - 3}, kCutHillSize, seed);
+    for (const float side : {-1.f, 1.f}) {
+        m.Lump({side * 12.6, 1.6, -1.2}, 3, kStone, ++seed);
+        m.Lump({side * 15.8, 0.6, -0.8}, 2, kStone.Darker(0.08), ++seed, 5);
+        m.At({{side * 10.5, 7.4, -3.6}, {0, side * 60, 0}, Vec3{1.7}}, [&] { Bush(m, ++seed); });
+        m.At({{side * 3.4, 10.4, -4.2}, {0, side * 110, 0}, Vec3{1.4}}, [&] { Bush(m, ++seed); });
+    }
+    return Mound(m, {kCutHillSize, std::move(contours), 14, true}, seed);
+}
+
+void Butte(MeshBuilder& m, Vec3 size, int seed) {
+    const Color pale = kRock.Mixed(kSand, 0.4);
+    const Color deep = kRock.Mixed(kRed, 0.15);
+    Mound(m,
+          {size,
+           {{1, 0, kSandDark.Mixed(kRock, 0.4)},
+            {0.74, 0.22, deep},
+            {0.7, 0.5, pale},
+            {0.64, 0.62, kRock},
+            {0.62, 0.93, pale},
+            {0.54, 1, kRock.Mixed(kSand, 0.35)},
+            {0, 1, {}}},
+           7},
+          seed);
 }
 
 Outline Arch(float halfWidth, float height) {
@@ -161,20 +189,11 @@ void Hill(MeshBuilder& m, int seed) {
 }
 
 void Mesa(MeshBuilder& m, int seed) {
-    const Color pale = kRock.Mixed(kSand, 0.5);
-    const Color deep = kRock.Mixed(kRed, 0.25);
-    Mound(m,
-          {{10, 8 + 2 * (seed % 3), 9},
-           {{1, 0, kSandDark.Mixed(kRock, 0.4)},
-            {0.74, 0.22, deep},
-            {0.7, 0.5, pale},
-            {0.64, 0.62, kRock},
-            {0.62, 0.93, pale},
-            {0.54, 1, kRock.Mixed(kSand, 0.35)},
-            {0, 1, {}}},
-           9},
-          seed);
-    m.At({{7, 0, 6}, {0, 0, 0}, Vec3{1.3}}, [&] { RedRocks(m, seed); });
+    const float height = 7 + 1.5f * (seed % 3);
+    m.At({-1.5, 0, -1}, [&] { Butte(m, {10, height, 7.5}, seed); });
+    m.At({4, 0, 3}, [&] { Butte(m, {6, height * 0.55, 5}, seed + 1); });
+    m.At({7.5, 0, -3}, [&] { Butte(m, {3, height * 1.15, 2.8}, seed + 2); });
+    m.At({{-5, 0, 7}, {0, 0, 0}, Vec3{1.3}}, [&] { RedRocks(m, seed); });
 }
 
 void Dune(MeshBuilder& m, int seed) {
@@ -190,7 +209,7 @@ void Dune(MeshBuilder& m, int seed) {
         const Polyline left = rib(i);
         const Polyline right = rib(i + 1);
         for (const int side : {0, 1}) {
-            const Color color = side ? kSandDark.Mixed(kSand, 0.15) : kSand.Lighter(0.15);
+            const Color color = side ? kSand.Lighter(0.12) : kSandDark.Mixed(kProfit, 0.14);
             m.Face({left[side], left[side + 1], right[side + 1]}, color);
             m.Face({left[side], right[side + 1], right[side]}, color);
         }
@@ -213,9 +232,18 @@ void Islet(MeshBuilder& m, int seed) {
     m.At({8, 0.5, 3}, [&] { GreyRocks(m, seed); });
 }
 
+void Shoal(MeshBuilder& m) {
+    const Outline rim = Blob(14, 12, 0);
+    const auto vertex = [&](std::size_t i, float share, float alpha) {
+        const Vec2 point = rim[i % rim.size()] * share;
+        return Mesh::Vertex{{point.x, 0.02, point.y}, kUp, kShallows.WithAlpha(alpha)};
+    };
+    for (std::size_t i = 0; i < rim.size(); ++i)
+        m.Triangle(vertex(i, 0, 1), vertex(i, 1, 0), vertex(i + 1, 1, 0));
+}
+
 void TunnelHill(MeshBuilder& m, int seed) {
-    Mound(m, {kCutHillSize, GrassyContours(), 14, true}, seed);
-    Crown(m, {0, 0, kCutHillCentre - 3}, kCutHillSize, seed);
+    CutHill(m, GrassyContours(), seed);
 }
 
 void CaveIsland(MeshBuilder& m, int seed) {
@@ -224,8 +252,7 @@ void CaveIsland(MeshBuilder& m, int seed) {
                                         {0.78, 0.72, kGrassDark},
                                         {0.4, 0.96, kGrass},
                                         {0, 1.02, {}}};
-    Surf(m, Mound(m, {kCutHillSize, contours, 14, true}, seed));
-    Crown(m, {0, 0, kCutHillCentre - 3}, kCutHillSize, seed);
+    Surf(m, CutHill(m, contours, seed));
 }
 
 void Portal(MeshBuilder& m) {

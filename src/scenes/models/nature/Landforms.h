@@ -19,6 +19,9 @@ void Dune(MeshBuilder& m, int seed);
 /// 12 in radius, with palms.
 void Islet(MeshBuilder& m, int seed);
 
+/// Pale water that fades out at a radius of 14, to lay under things that stand in the sea.
+void Shoal(MeshBuilder& m);
+
 /// A hill that is cut off at z = 0 and reaches 33 back and 19 to each side, to run tunnels into.
 void TunnelHill(MeshBuilder& m, int seed);
 /// The same at sea, in bare rock.

@@ -12,8 +12,8 @@ using namespace Palette;
 
 namespace {
 
-constexpr Color kNeedles = Color::Hex(0x2C8F58);
-constexpr Color kLeaves = Color::Hex(0x4BAE48);
+constexpr Color kNeedles = Color::Hex(0x319A5E);
+constexpr Color kLeaves = Color::Hex(0x56B84B);
 constexpr Color kYoungLeaves = Color::Hex(0x9AD14B);
 constexpr Color kCactus = Color::Hex(0x4FA862);
 constexpr Color kBlossom = Color::Hex(0xFFAFC8);
