@@ -50,7 +50,7 @@ void MachineOperatorNew::StartMachineWithBar() {
     JoinProductionChain();
     CheckSpeedBooster(IsSpeedBoosterRunning(), false);
     if (superCrab && GameManagerNew::Instance->IsSuperActive)
-        superCrab->Owner().SetActive(true);
+        superCrab->Appear();
     onStarted.Raise();
 }
 

@@ -161,12 +161,11 @@ Sequence MachinesHandlerNew::StartSavedMachines() {
         ScheduleChestGuide(kChestGuideAfterLaunch);
 }
 
+/// The tuning decides the unlock order, so the machines that run need not be the first of the list.
 Sequence MachinesHandlerNew::SuperActive() {
-    const int count = std::min(currentMachineUnlock + 1, static_cast<int>(crabSuperMachines.size()));
-    for (int index = 0; index < count; ++index) {
-        crabSuperMachines[index]->Owner().SetActive(true);
-        co_await Seconds(kSecondsBetweenSuperMachines);
-    }
+    for (const auto& superMachine : crabSuperMachines)
+        if (superMachine->Appear())
+            co_await Seconds(kSecondsBetweenSuperMachines);
 }
 
 /// A style is handed out once, and there is no way back to an earlier one.

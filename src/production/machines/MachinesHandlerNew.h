@@ -23,7 +23,7 @@ struct MachinesHandlerWiring {
     std::vector<MachineMetaTypes> landMachineTypes = {};
     std::vector<MachineMetaTypes> desertMachineTypes = {};
     std::vector<MachineMetaTypes> waterMachineTypes = {};
-    /// In unlock order.
+    /// One for each plot.
     std::vector<Ref<SuperMachineOperatorNew>> crabSuperMachines = {};
     MaterialPtr landDrillBarrelDefaultColor = {};
     MaterialPtr desertDrillBarrelDefaultColor = {};

@@ -32,6 +32,15 @@ void SuperMachineOperatorNew::SetCurrentMachine(MachineOperatorNew& currentMachi
     machineOperatorNew = currentMachine;
 }
 
+bool SuperMachineOperatorNew::Appear() {
+    if (!machineOperatorNew)
+        return false;
+    if (superMachineAnimator->State().ends_with("Disappear"))
+        Owner().SetActive(false);
+    Owner().SetActive(true);
+    return true;
+}
+
 void SuperMachineOperatorNew::ShrinkSimpleMachine() {
     isCovering = true;
     if (!machineOperatorNew)

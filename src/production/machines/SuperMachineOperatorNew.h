@@ -43,6 +43,8 @@ public:
     using Wired::Wired;
 
     void SetCurrentMachine(MachineOperatorNew& currentMachine);
+    /// Comes to its plot, unless no machine has been started there. One that was leaving comes anew.
+    bool Appear();
     bool IsCovering() const { return isCovering; }
     std::int64_t BarrelsThrown() const { return barrelsThrown; }
 

@@ -6,6 +6,7 @@
 #include "scenes/AllScenes.h"
 #include "scenes/Palette.h"
 #include "scenes/game/Features.h"
+#include "scenes/machines/BuildMachines.h"
 #include "scenes/screen/MainScreen.h"
 #include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
@@ -18,7 +19,8 @@ GameScene::GameScene(Object& root)
       guides(UiRect::Make(canvas, "guides", Stretch())), panels(UiRect::Make(canvas, "panels", Stretch())),
       prompts(UiRect::Make(canvas, "prompts", Stretch())),
       rewards(Canvas::MakeOnScreen(root, "rewards", kRewardCanvas)), normalMaterial(MakeMaterial()),
-      goldenMaterial(MakeMaterial({.color = Palette::kGolden, .shading = Material::Shading::Metal})) {}
+      goldenMaterial(MakeMaterial({.color = Palette::kGolden, .shading = Material::Shading::Metal})),
+      oilMaterial(MakeMaterial({.color = Palette::kOil})) {}
 
 // A feature may use what the features before it have built.
 void BuildGameScene(Object& root) {
@@ -34,7 +36,9 @@ void BuildGameScene(Object& root) {
 
     BuildMainScreen(game);
 
-    // (machines, tap boost)
+    BuildFlyingBarrels(game);
+    BuildMachines(game);
+    BuildTapBoost(game);
 
     // (refinery, stations)
 

@@ -37,6 +37,8 @@ struct GameScene {
     /// The two looks of barrels and cans all over the site.
     MaterialPtr normalMaterial;
     MaterialPtr goldenMaterial;
+    /// Crude oil, wherever it flows or spurts.
+    MaterialPtr oilMaterial;
 
     /// Each is there once its feature has been built.
     Ref<GameManagerNew> economy;

@@ -1,0 +1,40 @@
+#include "engine/ui/Canvas.h"
+#include "production/Contacts.h"
+#include "production/storages/MachineBarrelStorageNew.h"
+#include "scenes/kit/AddMesh.h"
+#include "scenes/machines/BarrelStack.h"
+#include "scenes/machines/Machine.h"
+#include "scenes/models/machines/PlotModels.h"
+#include "scenes/ui/Widgets.h"
+
+namespace tarnvale {
+namespace {
+
+constexpr BarrelStack kStack{.base = kUp * Models::kYardHeight, .columns = 4, .rows = 3, .layers = 2, .narrows = true};
+
+/// It stands clear of the barrels and of the payouts that rise from them: beside a yard that faces the
+/// camera, and in front of one that is side on.
+Text& AddCount(Object& storage, const MachinePlace& place) {
+    const Site::Pad& pad = place.plot.storage;
+    const Vec3 offset = pad.facing == 0 ? Vec3{6.3f, 1, 0} : Vec3{0, 0.5f, 5.2f};
+    Object& canvas = Canvas::MakeInWorld(storage, "count", storage.ToLocal(pad.centre + offset), {230, 104}, 2.4f);
+    Ui::AddBox(canvas, Stretch(), Palette::kInk.WithAlpha(0.7f), 52);
+    return Ui::AddOutlined(canvas, Stretch(16, 0, 16, 0), "", 84, "storage." + place.name);
+}
+
+} // namespace
+
+MachineBarrelStorageNew& AddMachineStorage(const MachinePlace& place, Object& start, Color trim) {
+    const Site::Pad& pad = place.plot.storage;
+    const MeshPtr yard = SharedMesh<Models::StorageYard>(trim, place.plot.terrain == Site::Terrain::Sea);
+    Object& storage = AddMesh(place.parent, "storage", yard, {pad.centre, kUp * pad.facing}).SetActive(false);
+    storage.Add<Collider>({.size = {5, 6, 4}, .centre = {0, 2, Site::kStorageToLoop}, .tag = kStorageTag});
+    return storage.Add<MachineBarrelStorageNew>(
+        {.startPosition = start,
+         .curveDefaultPosition = storage.AddChild("aim from machine", {0, 11, -1}),
+         .vehicleCurveDefaultPosition = storage.AddChild("aim to carrier", {0, 8, Site::kStorageToLoop}),
+         .storageText = AddCount(storage, place)},
+        AddBarrelStack(place.game, storage, StorageTypeNew::MachineSortage, kStack));
+}
+
+} // namespace tarnvale
