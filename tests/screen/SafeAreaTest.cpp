@@ -1,0 +1,74 @@
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "screen/safearea/CanvasHelper.h"
+#include "support/EngineFixture.h"
+
+namespace tarnvale {
+namespace {
+
+class SafeAreaTest : public EngineFixture {
+protected:
+    SafeAreaTest() { screen.size = {500, 1000}; }
+
+    static UiRect& AddRect(Object& parent, const Placement& placement) {
+        return *UiRect::Make(parent, "rect", placement).Get<UiRect>();
+    }
+
+    static Scripts::CanvasHelper& AddPlainCanvas() {
+        Object& canvas = Canvas::MakeOnScreen(Root(), "canvas", 0);
+        return canvas.Add<Scripts::CanvasHelper>({.safeAreaTransform = AddRect(canvas, Stretch()),
+                                                  .notchBg = canvas.AddChild("notch").SetActive(false)});
+    }
+
+    static void ExpectSpan(const SafeAreaFitter& fitter, float bottom, float top) {
+        EXPECT_FLOAT_EQ(fitter.safeAreaTransform->GetPlacement().anchorMin.y, bottom);
+        EXPECT_FLOAT_EQ(fitter.safeAreaTransform->GetPlacement().anchorMax.y, top);
+    }
+
+    Screen& screen = Screen::Current();
+};
+
+TEST_F(SafeAreaTest, EveryCanvasIsRefittedAsTheInsetsOrTheWindowChange) {
+    auto& first = AddPlainCanvas();
+    auto& second = AddPlainCanvas();
+    Step();
+    ExpectSpan(second, 0, 1);
+    EXPECT_FALSE(second.notchBg->IsOn());
+
+    screen.topInset = 100;
+    screen.bottomInset = 40;
+    Step();
+    ExpectSpan(second, 0.06f, 0.92f);
+    EXPECT_TRUE(second.notchBg->IsOn());
+
+    // The second takes over the watch.
+    first.Owner().Destroy();
+    Step();
+    screen.size = {1000, 500};
+    Step();
+    ExpectSpan(second, 0.12f, 0.84f);
+    EXPECT_TRUE(Scripts::CanvasHelper::group->IsLandscape);
+    EXPECT_FALSE(Other::CanvasHelper::group->IsLandscape);
+}
+
+TEST_F(SafeAreaTest, TheMainScreensBottomBarMovesOnlyForAnInset) {
+    Object& canvas = Canvas::MakeOnScreen(Root(), "canvas", 0);
+    UiRect& shop = AddRect(canvas, Stretch(10, 50, 10, 20));
+    Object& bar = UiRect::Make(canvas, "bar", At(Anchor::kBottom, {0, 30}, {100, 60}));
+    canvas.Add<Other::CanvasHelper>(
+        {.shopArea = shop,
+         .bottomSafeArea = bar,
+         .bottomSafePosition = UiRect::Make(canvas, "mark", At(Anchor::kBottom, {0, 90}, {0, 0}))},
+        SafeAreaFitterWiring{.safeAreaTransform = AddRect(canvas, Stretch())});
+    RunFor(0.2f);
+    EXPECT_NEAR(bar.Position().y, 30, 0.01);
+    EXPECT_NEAR(shop.WorldBounds().min.y, 20, 0.01);
+    EXPECT_NEAR(shop.WorldBounds().max.y, Other::CanvasHelper::group->GetCanvasSize().y, 0.01);
+
+    screen.bottomInset = 40;
+    RunFor(0.2f);
+    EXPECT_NEAR(bar.Position().y, 90, 0.01);
+}
+
+} // namespace
+} // namespace tarnvale
