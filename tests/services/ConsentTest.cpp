@@ -1,3 +1,4 @@
+#include "engine/ui/UiRect.h"
 #include "services/ServicesScene.h"
 #include "services/ads/AdsManager.h"
 #include "services/consent/GDPRIntegration.h"
@@ -31,7 +32,7 @@ protected:
     }
 
     ConsentSlidersWiring AddSliders(Object& dialog) {
-        const auto slider = [&] { return &dialog.Add<Slider>({.knob = nullptr}); };
+        const auto slider = [&] { return &dialog.Add<Slider>({UiRect::Make(dialog, "knob", {})}); };
         sliders = {slider(), slider(), dialog.Add<Image>({}), dialog.Add<Image>({}), dialog.Add<Button>()};
         return sliders;
     }
