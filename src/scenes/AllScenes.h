@@ -1,9 +1,11 @@
 #pragma once
 
+#include "services/ServicesScene.h"
+
 namespace tarnvale {
 
 inline constexpr const char* kFirstScene = "FirstScene";
-inline constexpr const char* kServicesScene = "singletonScene";
+inline constexpr const char* kServicesScene = ServicesScene::kName;
 inline constexpr const char* kGameScene = "GameScene";
 inline constexpr const char* kResetScene = "ResetScene";
 
