@@ -61,6 +61,10 @@ Counter AddCounter(Object& column, const Placement& place, const std::string& la
     object.label = "open.shop." + label;
     const Pill pill =
         AddPill(object, Stretch(0, 12, 0, 12), std::move(icon), "", label, Palette::kInk.Lighter(0.1f));
+    Image& plus = AddBox(pill.icon.Owner(), At(Anchor::kBottomRight, {-16, 18}, {48, 48}), Palette::kBuy, 24);
+    plus.outline = 5;
+    plus.outlineColor = Palette::kInk;
+    AddPicture(plus.Owner(), Stretch(7), "plus");
     return {object.Add<Button>(), pill};
 }
 
@@ -81,6 +85,7 @@ void BuildMainScreen(GameScene& game) {
     Object& column = AddColumn(safeArea, "column");
 
     const Counter money = AddCounter(column, Places::kMoney, "money", "coin");
+    money.pill.text.size = 68;
     const Counter gems = AddCounter(column, Places::kGems, "gems", "gem");
     gems.pill.object.Get<Image>()->color = kGemGround;
     const ButtonParts settings = AddButton(
