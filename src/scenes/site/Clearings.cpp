@@ -8,7 +8,7 @@ namespace tarnvale::Site {
 
 namespace {
 
-constexpr float kLoopWidth = 5;
+constexpr float kLoopWidth = 6;
 constexpr float kAirborne = 12;
 
 } // namespace

@@ -150,9 +150,8 @@ const std::vector<MachinePlot>& MachinePlots() {
 }
 
 PathPtr TrainLoop() {
-    static const PathPtr loop =
-        Path::Rounded({{0, 0, -4}, {0, 0, 16}, {-28, 0, 16}, {-28, 0, -38}, {0, 0, -38}}, kLoopCornerRadius,
-                      Path::Ends::Closed);
+    static const PathPtr loop = Path::Rounded({{0, 0, 16}, {-28, 0, 16}, {-28, 0, -38}, {0, 0, -38}},
+                                              kLoopCornerRadius, Path::Ends::Closed);
     return loop;
 }
 

@@ -48,7 +48,7 @@ constexpr auto kOf = &SharedMesh<Model, int>;
 // Large things come first, while there is room for them.
 // clang-format off
 constexpr Sowing kSowings[] = {
-    {kOf<Hill>,        Land,   Range::Outskirts,  52, {0.7, 0.4},   13,  {0.9, 1.6}},
+    {kOf<Hill>,        Land,   Range::Outskirts,  52, {0.7, 0.4},   15,  {0.9, 1.5}},
     {kOf<Grove>,       Land,   Range::Outskirts,  15, {0.12, 1},    6.5, {0.9, 1.15}},
     {kOf<RoundTree>,   Land,   Range::Near,       7,  {0.14, 0.6},   1.9, {0.9, 1.35}, Stature::Swaying},
     {kOf<Pine>,        Land,   Range::Near,       7,  {0.03, 0.6},  1.7, {0.8, 1.25}, Stature::Swaying},

@@ -34,14 +34,6 @@ struct MoundShape {
     bool isCut = false;
 };
 
-std::vector<Contour> GrassyContours() {
-    return {{1, 0, kGrassDark},
-            {0.85, 0.45, kGrassDark},
-            {0.62, 0.8, kGrass},
-            {0.32, 0.98, kGrass},
-            {0, 1.02, {}}};
-}
-
 Vec3 CutOff(Vec3 point) {
     return {point.x, point.y, std::min(point.z + kCutHillCentre, -kCutLean * point.y)};
 }
@@ -184,7 +176,11 @@ void SeaRocks(MeshBuilder& m, int seed) {
 
 void Hill(MeshBuilder& m, int seed) {
     const Vec3 size{15, 6 + seed % 3, 15};
-    Mound(m, {size, GrassyContours()}, seed);
+    const Color sunny = kGrass.Mixed(kYellow, 0.12);
+    Mound(m,
+          {size,
+           {{1.1, 0, kGrass}, {0.85, 0.25, kGrass}, {0.58, 0.76, sunny}, {0.3, 0.98, sunny}, {0, 1.02, {}}}},
+          seed);
     Crown(m, Vec3{0}, size, seed);
 }
 
@@ -243,7 +239,10 @@ void Shoal(MeshBuilder& m) {
 }
 
 void TunnelHill(MeshBuilder& m, int seed) {
-    CutHill(m, GrassyContours(), seed);
+    CutHill(
+        m,
+        {{1, 0, kGrassDark}, {0.85, 0.45, kGrass}, {0.62, 0.8, kGrass}, {0.32, 0.98, kGrass}, {0, 1.02, {}}},
+        seed);
 }
 
 void CaveIsland(MeshBuilder& m, int seed) {

@@ -20,20 +20,33 @@ Color RowColor(Crop crop, int row) {
     constexpr std::array kTulips{kRed, kYellow, Color::Hex(0xFF9CC0), kCard};
     if (crop == Crop::Tulips)
         return kTulips[row % kTulips.size()];
-    constexpr std::array kCrops{kStraw, Color::Hex(0x58B84E), Color::Hex(0xA585E0)};
+    constexpr std::array kCrops{kStraw, Color::Hex(0x8FD65C), Color::Hex(0xA585E0)};
     return kCrops[static_cast<int>(crop)].Lighter(0.1f * (row % 2));
 }
 
 /// A ridge of plants along X, which swells and dips from one plant to the next.
-void CropRow(MeshBuilder& m, float length, float halfWidth, Color color, Random& random) {
+void Ridge(MeshBuilder& m, float length, Color color, Random& random) {
+    constexpr float kHalfWidth = 0.72f;
     const int steps = static_cast<int>(length / 1.5f);
     std::vector<Polyline> rings;
     for (int i = 0; i <= steps; ++i) {
         const float x = length * (static_cast<float>(i) / steps - 0.5f);
         const float height = random.Float(0.75, 0.95) - (i % 2 ? 0 : 0.3f);
-        rings.push_back({{x, 0, -halfWidth}, {x, height, random.Float(-0.1, 0.1)}, {x, 0, halfWidth}});
+        rings.push_back({{x, 0, -kHalfWidth}, {x, height, random.Float(-0.1, 0.1)}, {x, 0, kHalfWidth}});
     }
     m.Loft(rings, color);
+}
+
+void Tulips(MeshBuilder& m, float length, Color color, Random& random) {
+    m.Roof({{0, 0, 0}, {0, 90, 0}}, {1.3, 0.45, length}, kGrassDark.Darker(0.1));
+    int count = 0;
+    for (float x = 0.3f - length / 2; x < length / 2; x += 0.62f)
+        m.Cone({{x, 0.4, ++count % 2 ? 0.24 : -0.24}, {0, random.Float(0, 90), 0}}, 0.46, 0.5, color, 4);
+}
+
+void Cabbages(MeshBuilder& m, float length, Color color, Random& random) {
+    for (float x = 0.7f - length / 2; x < length / 2; x += 1.55f)
+        m.Frustum({{x, 0, 0}, {0, random.Float(0, 70), 0}}, random.Float(0.6, 0.75), 0.35, 0.6, color, 5);
 }
 
 void Sheep(MeshBuilder& m) {
@@ -51,7 +64,8 @@ void Field(MeshBuilder& m, Vec2 size, Crop crop) {
     const int rows = static_cast<int>(size.y / kRowPitch);
     for (int row = 0; row < rows; ++row) {
         m.At({0, 0.15, kRowPitch * (row - (rows - 1) / 2.f)}, [&] {
-            CropRow(m, size.x - 1.2f, crop == Crop::Wheat ? 0.8f : 0.58f, RowColor(crop, row), random);
+            const auto plant = crop == Crop::Tulips ? Tulips : crop == Crop::Cabbage ? Cabbages : Ridge;
+            plant(m, size.x - 1.2f, RowColor(crop, row), random);
         });
     }
 }
