@@ -16,9 +16,6 @@ float Sunlit() {
     vec3 b = vec3(shadowTexel * vec2(-0.4, 1.0), 0.0);
     return 0.25 * (texture(shadowMap, point + a) + texture(shadowMap, point - a) +
                    texture(shadowMap, point + b) + texture(shadowMap, point - b));
-#elif SHADOW_TAPS == 2
-    vec3 a = vec3(shadowTexel * 0.5, 0.0);
-    return 0.5 * (texture(shadowMap, point + a) + texture(shadowMap, point - a));
 #else
     return texture(shadowMap, point);
 #endif

@@ -14,7 +14,7 @@ struct QualityLevel {
     int samples;
     /// The side of a square with as many texels as the shadow map.
     int shadowSide;
-    /// 1, 2 or 4; more make softer edges.
+    /// 1 or 4; more make softer edges.
     int shadowTaps;
     /// Without their shadows on it, the picture of the static things lasts until the camera moves.
     bool movingThingsCastShadows;
@@ -26,7 +26,7 @@ inline constexpr std::array<QualityLevel, Quality::kLevels> kQualityLevels{{
     {0.7f, 0, 768, 1, false, 3},
     {1, 0, 1024, 1, false, 2},
     {1, 0, 1024, 1, true, 2},
-    {1.5f, 0, 1024, 2, true, 1},
+    {1.5f, 0, 1152, 1, true, 1},
     {1, 4, 1536, 4, true, 1},
     {1.5f, 4, 2048, 4, true, 1},
 }};
