@@ -121,13 +121,13 @@ void Desert(Scenery& scenery) {
 
 void Shore(Scenery& scenery) {
     scenery.Settle(SharedMesh<Lighthouse>(), Spot(106, 1));
-    scenery.Settle(SharedMesh<Cottage>(1), Spot(96, 10, -10));
+    scenery.Settle(SharedMesh<Cottage>(1), Spot(87, 11, -10));
     scenery.Settle(SharedMesh<Pier>(), Spot(76, 6));
     scenery.Settle(SharedMesh<Parasol>(kRed), Spot(53, 3.5, -30));
     scenery.Settle(SharedMesh<Parasol>(kYellow), Spot(60, 7));
     scenery.Settle(SharedMesh<Parasol>(kSpeed), Spot(67, 8));
     scenery.Settle(SharedMesh<Palm>(0), Spot(44, 2, -30));
-    scenery.Settle(SharedMesh<Palm>(1), Spot(85, 9, 100));
+    scenery.Settle(SharedMesh<Palm>(1), Spot(96, 6.5, 100));
 }
 
 void Sea(Scenery& scenery) {
