@@ -25,7 +25,7 @@ void SpeedBoosterTimer::StartBooster(bool canCheckSavedTime) {
 }
 
 void SpeedBoosterTimer::DestroyThisObject() {
-    canSaveData = false;
+    hasUnsavedTime = false;
     DeleteKeys();
     Owner().Destroy();
 }

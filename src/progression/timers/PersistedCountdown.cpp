@@ -18,15 +18,14 @@ constexpr auto kLongestLength = static_cast<float>(std::numeric_limits<int>::max
 PersistedCountdown::PersistedCountdown(std::string dateKey, std::string lengthKey, float seconds)
     : storedStart(std::move(dateKey)), storedLength(std::move(lengthKey), seconds), length(seconds) {}
 
-void PersistedCountdown::SaveTimer() const {
-    if (!canSaveData)
+void PersistedCountdown::SaveTimer() {
+    if (!std::exchange(hasUnsavedTime, false))
         return;
     storedStart.Set(DateText::RoundTrip(Platform::Current().clock.Now() + (timer - SecondsToTicks(length))));
     storedLength.Set(length);
 }
 
 bool PersistedCountdown::InitializeTimer() {
-    canSaveData = true;
     if (storedLength.Exists())
         length = storedLength.GetWithin(0, kLongestLength);
 
@@ -38,6 +37,7 @@ bool PersistedCountdown::InitializeTimer() {
     const std::optional<Moment> start = DateText::ParseRoundTrip(startText);
     if (!start) {
         ReportUnreadable(storedStart.Key());
+        hasUnsavedTime = true;
         return false;
     }
     SetTimer(*start - Platform::Current().clock.Now() + SecondsToTicks(length));
@@ -76,7 +76,6 @@ void PersistedCountdown::SetLength(float seconds) {
 }
 
 void PersistedCountdown::Rewind() {
-    canSaveData = true;
     SetTimer(SecondsToTicks(length));
 }
 
@@ -89,6 +88,7 @@ void PersistedCountdown::SaveOrRestore(bool isLeaving) {
 
 void PersistedCountdown::SetTimer(Ticks left) {
     timer = left;
+    hasUnsavedTime = true;
     remainingTime = SaturateToInt(TotalSeconds(left));
 }
 

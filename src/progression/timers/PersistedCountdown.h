@@ -17,8 +17,9 @@ public:
     /// It is stopped: finished, or never started.
     bool canClaim = true;
 
-    /// Writes nothing until the countdown has been started or restored.
-    void SaveTimer() const;
+    /// Writes only if the countdown has moved since its last save. It stands still in the background, so
+    /// saving it again at a quit from there would give the time away back.
+    void SaveTimer();
     /// Takes the time left from the store; with none stored it is the full length. An unreadable date is
     /// reported, leaves the time as it was and gives false.
     bool InitializeTimer();
@@ -50,7 +51,7 @@ protected:
     /// Called in each frame in which it runs.
     virtual void ShowTime() {}
 
-    bool canSaveData = false;
+    bool hasUnsavedTime = false;
 
 private:
     void SetTimer(Ticks left);
