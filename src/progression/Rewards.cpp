@@ -9,7 +9,8 @@
 namespace tarnvale {
 
 Money PercentOfUpgradesAverage(int percent) {
-    return Money::Multiply(Money::Division(GameManagerNew::Instance->GetUpgradesAverage(), 100), std::max(percent, 0));
+    return Money::Multiply(Money::Division(GameManagerNew::Instance->GetUpgradesAverage(), 100),
+                           std::max(percent, 0));
 }
 
 float BarFraction(int reached, int whole) {

@@ -21,7 +21,9 @@ protected:
                                            .freeShopIndicator = Part()});
     }
 
-    static RewardedTimer& DailyWait() { return Part().Add<RewardedTimer>({.currentTime = Part().Add<Text>({})}); }
+    static RewardedTimer& DailyWait() {
+        return Part().Add<RewardedTimer>({.currentTime = Part().Add<Text>({})});
+    }
 
     void RelaunchAfter(Ticks absence) {
         Relaunch();

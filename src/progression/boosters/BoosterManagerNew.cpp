@@ -194,7 +194,8 @@ void BoosterManagerNew::ApplyToEconomy() {
 void BoosterManagerNew::ShowTimerPanel(bool isShown) {
     isBoostEnable = isShown;
     Tween::KillAll(*timerPanel);
-    Tween::MoveLocal(*timerPanel, Axis::Y, isShown ? kTimerPanelShownY : kTimerPanelHiddenY, kTimerPanelSlide);
+    Tween::MoveLocal(*timerPanel, Axis::Y, isShown ? kTimerPanelShownY : kTimerPanelHiddenY,
+                     kTimerPanelSlide);
 }
 
 } // namespace tarnvale::inline Managers

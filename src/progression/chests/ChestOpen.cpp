@@ -1,13 +1,13 @@
 #include "progression/chests/ChestOpen.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
 #include "core/tuning/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Object.h"
 #include "production/machines/MachinesHandlerNew.h"
+#include "progression/Rewards.h"
 #include "progression/chests/RewardShowPanel.h"
 #include "progression/styles/MachineStyles.h"
-#include "progression/Rewards.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 #include <cmath>
@@ -50,7 +50,8 @@ std::optional<MachineType> DrawMachineType() {
 int ChestOpen::GetCurrentUpgrades(MachineType machineType) const {
     const MachineStyles& styles = *MachineStyles::Instance;
     const int style = styles.Row(machineType).machineNo;
-    const float cards = styles.GetUpgradesPercentage(style) / 100 * static_cast<float>(styles.GetTotalUpgrades(style));
+    const float cards =
+        styles.GetUpgradesPercentage(style) / 100 * static_cast<float>(styles.GetTotalUpgrades(style));
     return std::clamp(SaturateToInt(std::ceil(cards / Divider())), 0, kLargestCount);
 }
 
@@ -127,10 +128,12 @@ void ChestOpen::FlyCard(CardPropertiesBase& card) {
         .SetLocalScale(releasePosition->LocalScale())
         .SetActive(true);
     Tween::Scale(flying, 1, kCardAnimTime).With(Ease::Linear);
-    Tween::Move(flying, targetPosition->Position(), kCardAnimTime).With(Ease::Linear).OnComplete([this, &card] {
-        GamePlayGuiNew::Instance->rewardShowPanel->SetCardInfo(card, *this);
-        card.Owner().SetActive(false);
-    });
+    Tween::Move(flying, targetPosition->Position(), kCardAnimTime)
+        .With(Ease::Linear)
+        .OnComplete([this, &card] {
+            GamePlayGuiNew::Instance->rewardShowPanel->SetCardInfo(card, *this);
+            card.Owner().SetActive(false);
+        });
 
     cardsCount->text = std::to_string(totalCards - _countIndex);
     Tween::Scale(countBgPopup->SetLocalScale(kCounterPopScale), 1, kCounterPopTime).With(Ease::Linear);

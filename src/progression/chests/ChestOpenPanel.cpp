@@ -1,7 +1,7 @@
 #include "progression/chests/ChestOpenPanel.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
+#include "engine/scene/Object.h"
 #include "progression/chests/RewardShowPanel.h"
 #include "progression/styles/MachineStyles.h"
 #include "screen/main/GamePlayGuiNew.h"

@@ -1,8 +1,8 @@
 #include "progression/chests/RewardShowPanel.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
+#include "engine/scene/Object.h"
 #include "progression/Rewards.h"
 #include "progression/chests/ChestOpen.h"
 #include "progression/styles/MachineStyles.h"
@@ -104,11 +104,12 @@ void RewardShowPanel::ShowStyleCards(MachineType type, int count) {
 }
 
 Sequence RewardShowPanel::BarFill(int currentUpg, int targetUpgrades, int totalUpg) {
-    for (int shown = std::max(currentUpg, targetUpgrades - kMostBarSteps) + 1; shown <= targetUpgrades; ++shown) {
+    for (int shown = std::max(currentUpg, targetUpgrades - kMostBarSteps) + 1; shown <= targetUpgrades;
+         ++shown) {
         infoMachinesBar->text = BarText(shown, totalUpg);
-        Tween::Fill(*barFillImage, BarFraction(shown, totalUpg), kBarStep).With(Ease::Linear).OnComplete([this] {
-            machineDisplayCard->IconPopup();
-        });
+        Tween::Fill(*barFillImage, BarFraction(shown, totalUpg), kBarStep)
+            .With(Ease::Linear)
+            .OnComplete([this] { machineDisplayCard->IconPopup(); });
         co_await Seconds(kBarStep);
     }
     Swell(infoMachinesBar->Owner(), kBarTextSwell, kSwellUp, kSwellDown);

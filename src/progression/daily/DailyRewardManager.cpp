@@ -1,9 +1,9 @@
 #include "progression/daily/DailyRewardManager.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
 #include "core/tuning/NumberList.h"
 #include "core/tuning/Preferences.h"
+#include "engine/scene/Object.h"
 #include "platform/Log.h"
 #include "progression/Rewards.h"
 #include "progression/achievements/AchievementType.h"
@@ -143,7 +143,8 @@ void DailyRewardManager::OnCreate() {
         ClaimButtonAvailed();
     ShowSecondPicture(day7MainArt, day7ArtToChange);
     ShowSecondPicture(day7RewardIcon, day7IconToChange);
-    currency.moneyInDay4 = Money(1, MoneyPrefix::K) * std::max(Preferences::Instance().daily_first_day_reward, 0.f);
+    currency.moneyInDay4 =
+        Money(1, MoneyPrefix::K) * std::max(Preferences::Instance().daily_first_day_reward, 0.f);
 }
 
 void DailyRewardManager::OnStart() {

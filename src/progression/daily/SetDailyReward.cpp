@@ -12,8 +12,9 @@ namespace tarnvale::inline BrackwellManagers {
 namespace {
 
 constexpr std::array kTypeNames{
-    "GetTimeJumpReward",   "Get50GemsReward", "GetX5SpeedRewardFor15min", "Get45kCoinsReward",
-    "GetSuperTruckReward", "GetX2CoinsEarningRewardFor5min", "MegaRewardPack",
+    "GetTimeJumpReward", "Get50GemsReward",     "GetX5SpeedRewardFor15min",
+    "Get45kCoinsReward", "GetSuperTruckReward", "GetX2CoinsEarningRewardFor5min",
+    "MegaRewardPack",
 };
 
 } // namespace

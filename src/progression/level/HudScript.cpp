@@ -74,7 +74,8 @@ void HudScript::LevelUp() {
 void HudScript::RateUsLevelUpCondition() {
     const Preferences& tuning = Preferences::Instance();
     const int level = CurrentLevel();
-    if (level != tuning.rating_display_1 && level != tuning.rating_display_2 && level != tuning.rating_display_3)
+    if (level != tuning.rating_display_1 && level != tuning.rating_display_2 &&
+        level != tuning.rating_display_3)
         return;
     const Ticks sinceAsked = Platform::Current().clock.Now() - DateText::ParseDefault(tuning.rate_date);
     if (Time::Now() >= tuning.rating_time_delay && !tuning.flagRatingTimeDelay)
@@ -108,7 +109,8 @@ void HudScript::OnBarFilled() {
         return;
     ShowTutorial();
     GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
-    if (DataManager::CanShowInterstitialNew() && gui.IsStackEmpty() && !GameManagerNew::Instance->isChestPanelOpen)
+    if (DataManager::CanShowInterstitialNew() && gui.IsStackEmpty() &&
+        !GameManagerNew::Instance->isChestPanelOpen)
         gui.LevelUpButtonClick();
     else
         DataManager::SetIsLevelUpReadyToShow(true);

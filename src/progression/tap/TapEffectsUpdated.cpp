@@ -1,9 +1,9 @@
 #include "progression/tap/TapEffectsUpdated.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "progression/tap/PointerRay.h"
 #include "screen/main/GamePlayGuiNew.h"

@@ -1,8 +1,8 @@
 #include "progression/vip/TapOnVip.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Object.h"
 #include "progression/tap/PointerRay.h"
 #include "progression/vip/VipScript.h"
 #include "screen/main/GamePlayGuiNew.h"

@@ -1,8 +1,8 @@
 #include "progression/vip/VipPanelNew.h"
 
-#include "engine/scene/Object.h"
 #include "core/economy/GameManagerNew.h"
 #include "core/tuning/Preferences.h"
+#include "engine/scene/Object.h"
 #include "progression/Rewards.h"
 #include "progression/achievements/AchievementsManager.h"
 #include "progression/vip/VipScript.h"
