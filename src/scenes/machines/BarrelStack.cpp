@@ -13,7 +13,11 @@ namespace {
 constexpr Vec3 kCell{1.08f, 1.32f, 1.08f};
 
 void ScaledBarrel(MeshBuilder& m, float scale) {
-    m.At({Vec3{0}, Vec3{0}, Vec3{scale}}, [&] { Models::OilBarrel(m, Color::Hex(0x3E4A66), Palette::kYellow); });
+    m.At({Vec3{0}, Vec3{0}, Vec3{scale}}, [&] {
+        Models::OilBarrel(m, Color::Hex(0x4A5C8C), Palette::kYellow);
+        // In a stack little shows but the lids, and the bung tells one from the next.
+        m.Disc({0.12, 1.35, -0.08}, 0.16, Palette::kYellow, 4);
+    });
 }
 
 ParticleSystem& AddSparkle(Object& parent, Vec3 centre, Vec3 reach) {

@@ -33,6 +33,7 @@ Ref<SuperMachineOperatorNew> AddPlot(MachinePlace place, std::vector<MachineMeta
     place.cameraFocus = AddCameraPoint(place.parent, (place.plot.machine.centre + place.plot.storage.centre) / 2.f);
     place.superMachine = AddSuperMachine(place);
     Object& marks = AddMarks(place);
+    marks.isStatic = true;
     for (int style = 0; style < Models::kRigStyles; ++style) {
         MachineLocker& locker = AddMachine(place, style);
         locker.machineOperator->onStarted.Add(marks, [&marks] { marks.SetActive(false); });

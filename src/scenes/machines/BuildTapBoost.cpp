@@ -13,12 +13,12 @@ constexpr Vec3 kGroundSize{1400, 1, 1400};
 ParticleSystem& AddTapSparks(Object& parent) {
     return parent.AddChild("tap sparks")
         .Add<ParticleSystem>({.sprite = "sparkle",
-                              .burst = 9,
+                              .burst = 12,
                               .lifetime = 0.5f,
                               .velocity = kUp * 16.f,
-                              .velocitySpread = {13, 5, 13},
+                              .velocitySpread = {22, 6, 22},
                               .acceleration = kUp * -40.f,
-                              .startSize = 4,
+                              .startSize = 3.4f,
                               .endSize = 0.6f,
                               .endColor = Palette::kYellow});
 }

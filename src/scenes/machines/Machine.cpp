@@ -33,7 +33,7 @@ constexpr std::array kKinds{Kind{MachineType::LandMachine, Models::AddPumpJack, 
 Trails AddTrails(const Models::Rig& rig) {
     Trails trails;
     for (const auto& tip : rig.tips) {
-        Trail& trail = tip->Add<Trail>({.colors = {kWhite, Palette::kSpeed.WithAlpha(0)}, .width = 1});
+        Trail& trail = tip->Add<Trail>({.colors = {kWhite, Palette::kSpeed.WithAlpha(0)}, .width = 0.7f});
         trail.SetEnabled(false);
         trails.push_back(trail);
     }

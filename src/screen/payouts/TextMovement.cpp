@@ -62,6 +62,7 @@ void TextMovement::Credit(Money reward) {
 
     hiding.Cancel();
     hiding = Run(DeActiveMe());
+    onShown.Raise();
 }
 
 Sequence TextMovement::DeActiveMe() {

@@ -24,6 +24,9 @@ class TextMovement : public Wired<TextMovementWiring> {
 public:
     using Wired::Wired;
 
+    /// At every credit, for its look to start over.
+    Event<> onShown;
+
     /// A machine's share of a barrel, times its style's boost.
     void OnPoolMachine(MachineType machineType);
     /// A customer's payment.

@@ -33,10 +33,10 @@ void WheelStand(MeshBuilder& m, Color color) {
 
 void TimberTower(MeshBuilder& m) {
     const Color dark = kWood.Darker(0.15);
-    m.Block({0, 0, 0}, {6.2, 0.7, 6.2}, kWood);
+    m.Block({0, 0, 0}, {6.2, 0.7, 6.2}, kTimber.Lighter(0.45));
     m.Truss({0, 0.7, 0}, 5.2, 2, 9, 3, 0.62, kTimber, dark);
     m.Block({0, 9.6, 0}, {3.2, 0.4, 3.2}, dark, 0);
-    m.Roof({0, 10, 0}, {3.5, 1.6, 3.3}, kRock.Mixed(kRed, 0.5));
+    m.Roof({0, 10, 0}, {3.5, 1.6, 3.3}, kRed);
     m.At({0, 0.7, 0}, [&] { WellHead(m, kSteel); });
     m.Rod({0, 2, 0}, {0, 9.6, 0}, 0.1, kOil, 4);
     WheelStand(m, dark);
@@ -45,10 +45,10 @@ void TimberTower(MeshBuilder& m) {
 }
 
 Rig AddTimberDerrick(Object& parent) {
-    Rig rig = TowerRig(11.4, kRock.Mixed(kRed, 0.5));
-    AddMesh(parent, "slab", SharedMesh<Slab>(kSoil.Lighter(0.25), kWood));
+    Rig rig = TowerRig(11.4, kRed);
+    AddMesh(parent, "slab", SharedMesh<Slab>(kConcrete.Lighter(0.35), kWood));
     Object& tower = AddMesh(parent, "tower", SharedMesh<TimberTower>(), kTowerFoot);
-    AddHoist(rig, tower, SharedMesh<SpokedWheel>(2.f, kWood.Darker(0.15), kTimber), kSteelDark);
+    AddHoist(rig, tower, SharedMesh<SpokedWheel>(2.f, kRed, kTimber), kYellow);
     return rig;
 }
 
@@ -71,7 +71,7 @@ void SteelTower(MeshBuilder& m) {
 }
 
 Rig AddSteelDerrick(Object& parent) {
-    Rig rig = TowerRig(12.6, kRed);
+    Rig rig = TowerRig(12.6, kSpeed);
     AddMesh(parent, "slab", SharedMesh<Slab>(kSteel.Lighter(0.3), kSteelDark));
     Object& tower = AddMesh(parent, "tower", SharedMesh<SteelTower>(), kTowerFoot);
     AddHoist(rig, tower, SharedMesh<SpokedWheel>(2.f, kYellow, kSteelDark), kYellow);

@@ -11,6 +11,7 @@ using namespace Palette;
 namespace {
 
 constexpr float kRow = -2;
+constexpr Color kNavy = Color::Hex(0x46557A);
 
 /// The crank turns, the pitman arm pulls the beam's tail, and the head lifts the rod. Points are (z, y) in
 /// the jack's side view, with the head towards +Z.
@@ -87,13 +88,13 @@ void RodClamp(MeshBuilder& m) {
 }
 
 void DonkeyFrame(MeshBuilder& m) {
-    m.Block({0, 0, -0.8}, {3.4, 0.4, 8.6}, kSteelDark);
+    m.Block({0, 0, -0.8}, {3.4, 0.4, 8.6}, kSteel.Lighter(0.2));
     m.MirrorX([&] {
-        m.Beam({1.3, 0.3, 2}, {0.65, 6.4, 0.2}, 0.55, kSteel);
-        m.Beam({1.3, 0.3, -1.3}, {0.65, 6.4, 0}, 0.55, kSteel);
-        m.Beam({1.03, 2.9, -0.8}, {1.03, 2.9, 1.3}, 0.4, kSteel);
+        m.Beam({1.3, 0.3, 2}, {0.65, 6.4, 0.2}, 0.62, kNavy);
+        m.Beam({1.3, 0.3, -1.3}, {0.65, 6.4, 0}, 0.62, kNavy);
+        m.Beam({1.03, 2.9, -0.8}, {1.03, 2.9, 1.3}, 0.45, kNavy);
     });
-    m.Taper({0, 0.4, -3.4}, {1.4, 2.4}, {1.3, 1.3}, 2.7, kSteel);
+    m.Taper({0, 0.4, -3.4}, {1.4, 2.4}, {1.3, 1.3}, 2.7, kNavy);
     Well(m, kDonkey, kYellow);
 }
 
@@ -171,7 +172,7 @@ struct JackStyle {
 
 JackStyle StyleOf(int style) {
     const std::array<JackStyle, kRigStyles> styles{{
-        {kDonkey, SharedMesh<Slab>(kConcrete, kConcrete.Darker(0.15)), SharedMesh<DonkeyFrame>(),
+        {kDonkey, SharedMesh<Slab>(kConcrete.Lighter(0.35), kConcrete.Darker(0.12)), SharedMesh<DonkeyFrame>(),
          SharedMesh<DonkeyBeam>(), SharedMesh<DonkeyCrank>(), kRed},
         {kBow, SharedMesh<Slab>(kSteel.Lighter(0.3), kYellow), SharedMesh<BowFrame>(), SharedMesh<BowBeam>(),
          SharedMesh<BowFlywheel>(), kSpeed},

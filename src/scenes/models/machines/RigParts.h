@@ -11,7 +11,7 @@ inline constexpr Color kSilver = Color::Hex(0xCBD6E4);
 inline constexpr Color kTeal = Color::Hex(0x2FD3C8);
 inline constexpr Color kViolet = Color::Hex(0xA44BE0);
 inline constexpr Color kOrange = Color::Hex(0xFF9326);
-inline constexpr Color kTimber = Color::Hex(0xC98F52);
+inline constexpr Color kTimber = Color::Hex(0xDDA05C);
 
 inline constexpr float kSlabHeight = 0.4f;
 /// Turns a model that is built along +Z to point east, so that the camera sees its side.

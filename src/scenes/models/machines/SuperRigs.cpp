@@ -27,8 +27,8 @@ void Cannon(MeshBuilder& m) {
 void CrabLegs(MeshBuilder& m) {
     m.MirrorX([&] {
         for (const float z : {-3.4f, 0.f, 3.4f}) {
-            const Vec3 knee{5.4, 6.6, z - 1.4f};
-            const Vec3 foot{6, 0.5, z * 1.2f - 1.2f};
+            const Vec3 knee{5.2, 7.2, z - 1.4f};
+            const Vec3 foot{5.3, 0.5, z * 1.25f - 0.6f};
             m.Beam({2, 4.6, z / 3 - 1.6f}, knee, 0.8, kSteelDark);
             m.Sphere(knee, 0.85, kYellow, 6);
             m.Beam(knee, foot, 0.95, kViolet);
@@ -126,9 +126,13 @@ SuperRig AddDrillCrab(Object& parent) {
 }
 
 SuperRig AddWheelDigger(Object& parent) {
-    AddMesh(parent, "crawler", SharedMesh<Crawler>());
-    SuperRig rig{
-        .tool = parent.AddChild("tool", {3.6, 5.2, 0}), .turret = {-3.2, 7.6, -0.4}, .gush = {3.6, 1, 1.6}};
+    // It stands corner to corner, since a storage may lie on any side of the plot.
+    const Place stand{{0.6, 0, 0.3}, {0, -38, 0}, Vec3{1.1f}};
+    const auto onPlot = [&](Vec3 point) { return Vec3(stand.Matrix() * Vec4(point, 1)); };
+    Object& crawler = AddMesh(parent, "crawler", SharedMesh<Crawler>(), stand);
+    SuperRig rig{.tool = crawler.AddChild("tool", {3.6, 5.2, 0}),
+                 .turret = onPlot({-3.2, 7.6, -0.4}),
+                 .gush = onPlot({3.6, 1, 1.6})};
     rig.motions.Spin(AddMesh(*rig.tool, "wheel", SharedMesh<BucketWheel>()), kForward, -270);
     return rig;
 }

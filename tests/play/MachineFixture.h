@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/economy/GameManagerNew.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "play/GameFixture.h"
+#include "production/machines/MachineOperatorNew.h"
+#include "production/machines/MachinesHandlerNew.h"
+#include "production/storages/MachineBarrelStorageNew.h"
+
+namespace tarnvale {
+
+/// The whole game, with a view of its machines.
+class MachineFixture : public GameFixture {
+protected:
+    /// What a barrel pays at its machine before any upgrade.
+    static constexpr double kBarrelPay = 50;
+
+    /// By its place in the unlock order.
+    static MachineOperatorNew& Machine(int index) {
+        return *MachinesHandlerNew::Instance->allLockers.at(index)->Owner().Get<MachineOperatorNew>();
+    }
+
+    /// A site whose one machine no carrier visits, so that no customer adds to the balance.
+    void StartAlone(const Values& stored = {}) {
+        Start(Preset::Played, stored);
+        ASSERT_TRUE(player.WaitFor([] { return State().machines == 1; }, 1));
+        Machine(0).barrelStorage->Owner().Get<Collider>()->SetEnabled(false);
+    }
+
+    /// A site on which the first `count` machines are running.
+    void StartWithMachines(int count, Values stored = {}) {
+        Start(Preset::Played);
+        player.Wait(0.1);
+        GameManagerNew::Instance->earningIndex = count * 10 - 8;
+        Relaunch(0, stored);
+        player.Wait(0.25 * count + 0.6);
+        ASSERT_EQ(State().machines, count);
+    }
+
+    double EarnedIn(double seconds) {
+        const double before = State().money;
+        player.Wait(seconds);
+        return State().money - before;
+    }
+};
+
+} // namespace tarnvale

@@ -1,0 +1,135 @@
+#include "engine/camera/TouchCamera.h"
+#include "engine/scene/Scenes.h"
+#include "play/MachineFixture.h"
+#include "production/barrels/BarrelsSystemNew.h"
+
+namespace tarnvale {
+namespace {
+
+using MachinesTest = MachineFixture;
+
+int ShownBarrels(const StorageNew& storage) {
+    return static_cast<int>(std::ranges::count_if(storage.showBarrels, [](const auto& slot) { return slot->IsOn(); }));
+}
+
+/// The terrains of the unlock order, by their initials.
+std::string UnlockOrder() {
+    std::string order;
+    for (const auto& locker : MachinesHandlerNew::Instance->allLockers)
+        order += ToString(locker->machineType).front();
+    return order;
+}
+
+TEST_F(MachinesTest, ABarrelIsPaidAsItLandsAndAFullStorageStillPays) {
+    StartAlone();
+    const MachineBarrelStorageNew& storage = *Machine(0).barrelStorage;
+    ASSERT_TRUE(player.WaitFor([&] { return storage.countIndex == 1; }, 2));
+    EXPECT_EQ(State().money, 0);
+    ASSERT_TRUE(player.WaitFor([&] { return ShownBarrels(storage) == 1; }, 1));
+    EXPECT_EQ(State().money, kBarrelPay);
+
+    player.Wait(4.1);
+    EXPECT_EQ(TextOf("storage.land.1"), "4/4");
+    EXPECT_EQ(ShownBarrels(storage), 4);
+    EXPECT_NEAR(EarnedIn(5), 5 * kBarrelPay, 0.01);
+    EXPECT_EQ(storage.BarrelsReceived(), 4);
+
+    GiveMoney(500);
+    Tap("upgrade.capacity");
+    player.Wait(1.1);
+    EXPECT_EQ(TextOf("storage.land.1"), "5/5");
+}
+
+TEST_F(MachinesTest, EveryMachineThrowsABarrelEachCycleInEveryStyle) {
+    StartWithMachines(12, {{"machinesCapacityOnStart", 100}});
+    for (int style = 0; style < 3; ++style) {
+        std::vector<std::int64_t> before;
+        for (int index = 0; index < 12; ++index)
+            before.push_back(Machine(index).barrelStorage->BarrelsReceived());
+        player.Wait(3 * 2 / GameManagerNew::Instance->EmployeeSpeed());
+        for (int index = 0; index < 12; ++index)
+            EXPECT_EQ(Machine(index).barrelStorage->BarrelsReceived() - before[index], 3) << style << ", " << index;
+
+        // The last round asks for a style beyond the last, which changes nothing.
+        const MachineOperatorNew& old = Machine(2);
+        for (const auto type : {MachineType::LandMachine, MachineType::SandMachine, MachineType::WaterMachine})
+            MachinesHandlerNew::Instance->UpdateMachineLockers(style + 1, type);
+        player.Wait(1.2);
+        EXPECT_EQ(State().machines, 12);
+        EXPECT_EQ(old.Owner().IsActive(), style == 2);
+        EXPECT_EQ(old.barrelStorage->Owner().IsActive(), style == 2);
+    }
+}
+
+TEST_F(MachinesTest, EightUpgradesFlyTheCameraToASecondMachineWhichIsBackAfterARelaunch) {
+    StartAlone();
+    GiveMoney(1e7);
+    for (int upgrade = 0; upgrade < 8; ++upgrade) {
+        player.Wait(0.6);
+        EXPECT_EQ(TextOf("unlockBar"), std::to_string(2 + upgrade) + " / 10");
+        EXPECT_EQ(State().machines, 1);
+        Tap(upgrade % 2 ? "upgrade.profit" : "upgrade.capacity");
+    }
+    const Object& marks = *Machine(1).Owner().Parent()->Find("marks");
+    EXPECT_FALSE(GameManagerNew::isCameraEnable);
+    EXPECT_TRUE(marks.IsActive());
+
+    ASSERT_TRUE(player.WaitFor([] { return State().machines == 2; }, 0.6));
+    EXPECT_TRUE(GameManagerNew::isCameraEnable);
+    EXPECT_FALSE(marks.IsActive());
+    EXPECT_LT(glm::distance(Scenes::Current().Find<TouchCamera>()->Focus(), Machine(1).Owner().Position()), 6);
+    EXPECT_EQ(Machine(1).machineType, MachineType::SandMachine);
+    EXPECT_EQ(Journalled("machine_unlocked"), 1);
+
+    Relaunch();
+    player.Wait(0.6);
+    EXPECT_EQ(State().machines, 2);
+    EXPECT_EQ(TextOf("storage.sand.1"), "0/8");
+}
+
+TEST_F(MachinesTest, TheTuningDecidesTheUnlockOrder) {
+    const std::pair<std::string, std::string> cases[]{{"land,desert,water", "LSWLSWLSWLSW"},
+                                                      {"", "LLLLSSSSWWWW"},
+                                                      {"land,land,water,moon", "LLWLLWW"},
+                                                      {"moon", ""}};
+    Start(Preset::Full);
+    for (const auto& [cycle, order] : cases) {
+        Relaunch(0, {{"machines_unlock_names", cycle}});
+        player.Wait(3.2);
+        EXPECT_EQ(UnlockOrder(), order);
+        EXPECT_EQ(State().machines, std::ssize(order));
+    }
+}
+
+TEST_F(MachinesTest, DividersOfZeroAndAStyleThatDoesNotExistLeaveAWorkingMachine) {
+    StartAlone({{"bar_mod_divider", 0}, {"machine_earning_divider", 0}, {"LandMachinemachineNo", -7}});
+    player.Wait(2);
+    EXPECT_EQ(State().machines, 1);
+    EXPECT_NEAR(EarnedIn(1), kBarrelPay, 0.01);
+}
+
+TEST_F(MachinesTest, ABarrelThatIsTakenOverInFlightIsBookedAtOnce) {
+    StartAlone({{"machinesCapacityOnStart", 1000}});
+    Machine(0).animator->SetEnabled(false);
+    const int pool = BarrelsSystemNew::Instance->poolAmount;
+    for (int barrel = 0; barrel < pool + 3; ++barrel)
+        Machine(0).AddBarrel();
+    EXPECT_NEAR(State().money, 3 * kBarrelPay, 0.01);
+    EXPECT_NEAR(EarnedIn(2), pool * kBarrelPay, 0.01);
+}
+
+TEST_F(MachinesTest, AnEmptiedStorageGivesNoMoreAndPaysOnlyForTheSlotThatItStillCounts) {
+    StartAlone();
+    Machine(0).animator->SetEnabled(false);
+    MachineBarrelStorageNew& storage = *Machine(0).barrelStorage;
+    for (int barrel = 0; barrel < 3; ++barrel)
+        storage.AddBarrel();
+    for (int barrel = 0; barrel < 3; ++barrel)
+        EXPECT_NE(storage.RemoveBarrel(), nullptr);
+    EXPECT_EQ(storage.RemoveBarrel(), nullptr);
+    EXPECT_EQ(TextOf("storage.land.1"), "0/4");
+    EXPECT_NEAR(EarnedIn(2), kBarrelPay, 0.01);
+}
+
+} // namespace
+} // namespace tarnvale
