@@ -70,17 +70,17 @@ void Crawler(MeshBuilder& m) {
     m.Block({-2.8, 3.2, 0}, {6.5, 0.6, 6.1}, kYellow, 0);
     m.Panel({-2, 4.8, 3.04}, {3.2, 1.1}, kTeal);
     m.Cylinder({-3.2, 6, -0.4}, 1.4, 1, kYellow, 8);
-    m.MirrorZ([&] { m.Plank({-0.6, 4.2, 1.5}, {3.6, 5.4, 1.5}, {0.6, 1.3}, kYellow); });
+    m.MirrorZ([&] { m.Plank({-0.6, 4.2, 1.5}, {3.6, 5.4, 1.5}, {0.6, 1.3}, kViolet); });
     m.At({3.6, 0, 0}, [&] { Crater(m); });
 }
 
 void BucketWheel(MeshBuilder& m) {
     m.At({{0, 0, 0}, kPointingForward}, [&] {
         m.Torus({0, 0, 0}, 3.4, 0.55, kOrange, 360, 16, 4);
-        m.Cylinder({0, -2, 0}, 0.9, 4, kSteelDark, 8);
+        m.Cylinder({0, -2, 0}, 0.9, 4, kTeal, 8);
         m.Around(8, [&] {
-            m.Beam({0, 0, 0.6}, {0, 0, 3.2}, 0.45, kEnamel);
-            m.Taper({{-0.8, 0, 4.1}, {0, 0, -90}}, {1.2, 0.7}, {1.9, 1.5}, 1.6, kViolet);
+            m.Beam({0, 0, 0.6}, {0, 0, 3.2}, 0.4, kSteelDark);
+            m.Taper({{-0.8, 0, 4.1}, {0, 0, -90}}, {1.2, 0.7}, {1.9, 1.5}, 1.6, kYellow);
             m.Panel({{0.84, 0, 4.1}, kSideOn}, {1.15, 1.5}, kOil);
         });
     });
@@ -127,7 +127,7 @@ SuperRig AddDrillCrab(Object& parent) {
 
 SuperRig AddWheelDigger(Object& parent) {
     // It stands corner to corner, since a storage may lie on any side of the plot.
-    const Place stand{{0.6, 0, 0.3}, {0, -38, 0}, Vec3{1.1f}};
+    const Place stand{{0.6, 0, 0.3}, {0, -30, 0}, Vec3{1.1f}};
     const auto onPlot = [&](Vec3 point) { return Vec3(stand.Matrix() * Vec4(point, 1)); };
     Object& crawler = AddMesh(parent, "crawler", SharedMesh<Crawler>(), stand);
     SuperRig rig{.tool = crawler.AddChild("tool", {3.6, 5.2, 0}),
