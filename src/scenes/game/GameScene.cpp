@@ -8,6 +8,7 @@
 #include "scenes/game/Features.h"
 #include "scenes/machines/BuildMachines.h"
 #include "scenes/screen/MainScreen.h"
+#include "scenes/services/BuildServices.h"
 #include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
 
@@ -25,7 +26,6 @@ GameScene::GameScene(Object& root)
 // A feature may use what the features before it have built.
 void BuildGameScene(Object& root) {
     GameScene game(root);
-    root.AddChild("EventSystem");
     game.economy =
         game.managers.Add<GameManagerNew>({.totalMachines = static_cast<int>(Site::MachinePlots().size())});
     BuildSound(game);
@@ -56,7 +56,8 @@ void BuildGameScene(Object& root) {
 
     // (effects)
 
-    // (services: last, since they gather every video button)
+    // Last, since it gathers every video button.
+    BuildServices(game);
 }
 
 } // namespace tarnvale

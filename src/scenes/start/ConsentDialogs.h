@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tarnvale {
+
+class Object;
+
+/// Adds the consent variant that the config names.
+void BuildConsent(Object& root);
+
+} // namespace tarnvale
