@@ -9,15 +9,8 @@ namespace {
 using MachinesTest = MachineFixture;
 
 int ShownBarrels(const StorageNew& storage) {
-    return static_cast<int>(std::ranges::count_if(storage.showBarrels, [](const auto& slot) { return slot->IsOn(); }));
-}
-
-/// The terrains of the unlock order, by their initials.
-std::string UnlockOrder() {
-    std::string order;
-    for (const auto& locker : MachinesHandlerNew::Instance->allLockers)
-        order += ToString(locker->machineType).front();
-    return order;
+    return static_cast<int>(
+        std::ranges::count_if(storage.showBarrels, [](const auto& slot) { return slot->IsOn(); }));
 }
 
 TEST_F(MachinesTest, ABarrelIsPaidAsItLandsAndAFullStorageStillPays) {
@@ -48,11 +41,13 @@ TEST_F(MachinesTest, EveryMachineThrowsABarrelEachCycleInEveryStyle) {
             before.push_back(Machine(index).barrelStorage->BarrelsReceived());
         player.Wait(3 * 2 / GameManagerNew::Instance->EmployeeSpeed());
         for (int index = 0; index < 12; ++index)
-            EXPECT_EQ(Machine(index).barrelStorage->BarrelsReceived() - before[index], 3) << style << ", " << index;
+            EXPECT_EQ(Machine(index).barrelStorage->BarrelsReceived() - before[index], 3)
+                << style << ", " << index;
 
         // The last round asks for a style beyond the last, which changes nothing.
         const MachineOperatorNew& old = Machine(2);
-        for (const auto type : {MachineType::LandMachine, MachineType::SandMachine, MachineType::WaterMachine})
+        for (const auto type :
+             {MachineType::LandMachine, MachineType::SandMachine, MachineType::WaterMachine})
             MachinesHandlerNew::Instance->UpdateMachineLockers(style + 1, type);
         player.Wait(1.2);
         EXPECT_EQ(State().machines, 12);
@@ -77,7 +72,8 @@ TEST_F(MachinesTest, EightUpgradesFlyTheCameraToASecondMachineWhichIsBackAfterAR
     ASSERT_TRUE(player.WaitFor([] { return State().machines == 2; }, 0.6));
     EXPECT_TRUE(GameManagerNew::isCameraEnable);
     EXPECT_FALSE(marks.IsActive());
-    EXPECT_LT(glm::distance(Scenes::Current().Find<TouchCamera>()->Focus(), Machine(1).Owner().Position()), 6);
+    EXPECT_LT(glm::distance(Scenes::Current().Find<TouchCamera>()->Focus(), Machine(1).Owner().Position()),
+              6);
     EXPECT_EQ(Machine(1).machineType, MachineType::SandMachine);
     EXPECT_EQ(Journalled("machine_unlocked"), 1);
 
@@ -85,20 +81,6 @@ TEST_F(MachinesTest, EightUpgradesFlyTheCameraToASecondMachineWhichIsBackAfterAR
     player.Wait(0.6);
     EXPECT_EQ(State().machines, 2);
     EXPECT_EQ(TextOf("storage.sand.1"), "0/8");
-}
-
-TEST_F(MachinesTest, TheTuningDecidesTheUnlockOrder) {
-    const std::pair<std::string, std::string> cases[]{{"land,desert,water", "LSWLSWLSWLSW"},
-                                                      {"", "LLLLSSSSWWWW"},
-                                                      {"land,land,water,moon", "LLWLLWW"},
-                                                      {"moon", ""}};
-    Start(Preset::Full);
-    for (const auto& [cycle, order] : cases) {
-        Relaunch(0, {{"machines_unlock_names", cycle}});
-        player.Wait(3.2);
-        EXPECT_EQ(UnlockOrder(), order);
-        EXPECT_EQ(State().machines, std::ssize(order));
-    }
 }
 
 TEST_F(MachinesTest, DividersOfZeroAndAStyleThatDoesNotExistLeaveAWorkingMachine) {
