@@ -39,4 +39,8 @@ void TapToUnlock::OnCreate() {
     Ref<Collider>(Owner().Get<Collider>())->onTap.Add(*this, &TapToUnlock::OnTap);
 }
 
+void TapToUnlock::OnDisable() {
+    Tween::KillAll(Owner());
+}
+
 } // namespace tarnvale::inline VirUzurUzovaro::inline RefineryArea

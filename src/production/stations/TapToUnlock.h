@@ -29,6 +29,8 @@ public:
     void OnTap();
 
     void OnCreate() override;
+    void OnStart() override { Move(); }
+    void OnDisable() override;
 };
 
 } // namespace RefineryArea

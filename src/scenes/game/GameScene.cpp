@@ -7,6 +7,7 @@
 #include "scenes/Palette.h"
 #include "scenes/game/Features.h"
 #include "scenes/machines/BuildMachines.h"
+#include "scenes/refinery/BuildRefinery.h"
 #include "scenes/screen/MainScreen.h"
 #include "scenes/services/BuildServices.h"
 #include "scenes/site/Landscape.h"
@@ -40,7 +41,7 @@ void BuildGameScene(Object& root) {
     BuildMachines(game);
     BuildTapBoost(game);
 
-    // (refinery, stations)
+    BuildRefinery(game);
 
     // (carriers)
 

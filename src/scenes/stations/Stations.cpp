@@ -1,0 +1,127 @@
+#include "scenes/stations/Stations.h"
+
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "production/refinery/RefineryManager.h"
+#include "progression/tap/TapEffectsUpdated.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/kit/AddMesh.h"
+#include "scenes/models/machines/RigParts.h"
+#include "scenes/models/stations/StationModels.h"
+#include "scenes/refinery/Belts.h"
+#include "scenes/refinery/Cans.h"
+#include "scenes/stations/Unlocker.h"
+#include "scenes/ui/Widgets.h"
+
+#include <array>
+
+namespace tarnvale {
+namespace {
+
+using Site::StationPlan;
+using Site::Terrain;
+
+/// The stations take these colours in turn.
+constexpr std::array kBrands{Palette::kRed,   Palette::kSpeed,      Models::kOrange,
+                             Models::kViolet, Color::Hex(0x14B0A6), Color::Hex(0xF0569B)};
+
+/// In the order of `Site::LaneKind`.
+constexpr std::array kBuildings{SharedMesh<Models::Forecourt, Color>,
+                                SharedMesh<Models::AirfieldDepot, Color>,
+                                SharedMesh<Models::RocketDepot, Color>, SharedMesh<Models::FuelJetty, Color>};
+
+/// In the order of `Site::Terrain`.
+struct Location {
+    PatrolLocation name;
+    std::vector<Ref<PsUnLocker>> RefineryWiring::*priceList;
+};
+constexpr std::array kLocations{Location{PatrolLocation::Land, &RefineryWiring::psUnLockers},
+                                Location{PatrolLocation::Sand, &RefineryWiring::psUnLockersAir},
+                                Location{PatrolLocation::Water, &RefineryWiring::psUnLockersWater}};
+
+const Location& LocationOf(const StationPlan& plan) {
+    return kLocations.at(static_cast<std::size_t>(plan.terrain));
+}
+
+Object& AddLot(Object& parent, const StationPlan& plan) {
+    const Color ground =
+        plan.terrain == Terrain::Land ? Palette::kSoil.Lighter(0.15f) : Palette::kRock.Lighter(0.25f);
+    const MeshPtr mesh = plan.terrain == Terrain::Sea ? SharedMesh<Models::VacantBerth>()
+                                                      : SharedMesh<Models::VacantLot>(ground);
+    Object& lot = AddMesh(parent, "lot", mesh, plan.pad.centre);
+    lot.isStatic = true;
+    return lot;
+}
+
+Image& AddFillBar(Object& station) {
+    constexpr Vec2 kSize{280, 56};
+    Object& canvas = Canvas::MakeInWorld(station, "fill bar", {0, 10.5, -1}, kSize, 3);
+    const Ui::Bar bar = Ui::AddBar(canvas, At({0, 0}, kSize), Palette::kYellow);
+    Ui::AddPicture(bar.object, At(Anchor::kLeft, {-8, 4}, {100, 100}), "fuel-can");
+    return bar.fill;
+}
+
+ParticleSystem& AddGlow(Object& station) {
+    return station.AddChild("glow", Models::kPumpPlace + Vec3{0, 1, 1.6})
+        .Add<ParticleSystem>({.sprite = "sparkle",
+                              .rate = 10,
+                              .maxParticles = 8,
+                              .lifetime = 0.7f,
+                              .velocity = kUp * 6.f,
+                              .area = {2.4, 0.5, 0.3},
+                              .startSize = 3,
+                              .endColor = Models::kTeal});
+}
+
+Object& AddRayOrigin(Object& station, const Path& lane) {
+    const Vec3 start = lane.PointAt(0) + kUp;
+    return station.AddChild("ray origin").SetPosition(start).LookAt(start + lane.DirectionAt(0));
+}
+
+PatrolStation& AddStation(GameScene& game, Object& parent, const StationPlan& plan, Object& belt,
+                          Color brand) {
+    Object& station = parent.AddChild("station", plan.pad.centre).SetActive(false);
+    AddMesh(station, "building", kBuildings.at(static_cast<std::size_t>(plan.lane.kind))(brand)).isStatic =
+        true;
+    const Vec3 hop = station.ToWorld(Models::kInletPlace) - plan.belt->PointAt(1);
+    return station.Add<PatrolStation>(
+        {.patrolLocation = LocationOf(plan).name,
+         .patrolCan = CanTemplate(game.normalMaterial, hop),
+         .splinePath = plan.belt,
+         .pumpStation = AddMesh(station, "pump", SharedMesh<Models::FuelPump>(brand), Models::kPumpPlace),
+         .vehiclesList = {},
+         .rayOrigin = AddRayOrigin(station, *plan.lane.path),
+         .fillImage = AddFillBar(station),
+         .conveyorBelt = belt,
+         .areaToHide = {AddLot(parent, plan)}});
+}
+
+/// Puts the unlocker on its price list, to be offered after the one before it.
+void List(PsUnLocker& unlocker, const StationPlan& plan, RefineryManager& refinery) {
+    auto& list = refinery.*LocationOf(plan).priceList;
+    if (!list.empty())
+        list.back()->nextUnLocker = unlocker;
+    else if (plan.terrain == Terrain::Land)
+        refinery.firstPsUnLocker->nextUnLocker = unlocker;
+    list.push_back(unlocker);
+}
+
+} // namespace
+
+void AddStations(GameScene& game, Belts& belts, RefineryManager& refinery) {
+    Object& parent = game.site.AddChild("stations");
+    auto& tapBoost = game.Find<TapEffectsUpdated>();
+    for (std::size_t index = 0; const StationPlan& plan : Site::Stations()) {
+        const bool isFirst = index == 0;
+        PatrolStation& station =
+            AddStation(game, parent, plan, belts.Lay(*plan.belt), kBrands[index++ % kBrands.size()]);
+        tapBoost.pumpsGlows.push_back(AddGlow(station.Owner()));
+        PsUnLocker& unlocker = AddUnlocker(parent, plan, station, isFirst);
+        if (isFirst)
+            refinery.firstPsUnLocker = unlocker;
+        else
+            List(unlocker, plan, refinery);
+    }
+}
+
+} // namespace tarnvale
