@@ -23,17 +23,17 @@ protected:
 
     /// A site whose one machine no carrier visits, so that no customer adds to the balance.
     void StartAlone(const Values& stored = {}) {
-        Start(Preset::Played, stored);
+        Start(Preset::Played, Tuned(stored));
         ASSERT_TRUE(player.WaitFor([] { return State().machines == 1; }, 1));
         Machine(0).barrelStorage->Owner().Get<Collider>()->SetEnabled(false);
     }
 
     /// A site on which the first `count` machines are running.
-    void StartWithMachines(int count, Values stored = {}) {
+    void StartWithMachines(int count, const Values& stored = {}) {
         Start(Preset::Played);
         player.Wait(0.1);
         GameManagerNew::Instance->earningIndex = count * 10 - 8;
-        Relaunch(0, stored);
+        Relaunch(0, Tuned(stored));
         player.Wait(0.25 * count + 0.6);
         ASSERT_EQ(State().machines, count);
     }
@@ -42,6 +42,13 @@ protected:
         const double before = State().money;
         player.Wait(seconds);
         return State().money - before;
+    }
+
+private:
+    /// Stored tuning only holds for a player whose tuning has been settled.
+    static Values Tuned(Values stored) {
+        stored.emplace("AbTestIsSet", 1);
+        return stored;
     }
 };
 

@@ -34,8 +34,8 @@ TEST_F(SuperMachinesTest, TheyCoverTheRunningMachinesPayForEachThrowAndLeave) {
         StartBooster();
         ExpectCovered(3, true);
         if (round == 0) {
-            // Each throws three barrels in a cycle.
-            EXPECT_NEAR(EarnedIn(2 / GameManagerNew::Instance->EmployeeSpeed()), 3 * 3 * kBarrelPay, 0.01);
+            // Each throws two barrels in a cycle.
+            EXPECT_NEAR(EarnedIn(2 / GameManagerNew::Instance->EmployeeSpeed()), 3 * 2 * kBarrelPay, 0.01);
             EXPECT_TRUE(player.WaitFor([] { return State().stock > 0; }, 2));
         }
         player.Wait(3.5);
@@ -46,7 +46,8 @@ TEST_F(SuperMachinesTest, TheyCoverTheRunningMachinesPayForEachThrowAndLeave) {
 TEST_F(SuperMachinesTest, EveryWayOfLeavingUncoversEveryKindOfMachine) {
     using Super = SuperMachineOperatorNew;
     StartWithMachines(3);
-    for (const auto leave : {&Super::SuperLandComplete, &Super::SuperDesertComplete, &Super::SuperWaterComplete}) {
+    for (const auto leave :
+         {&Super::SuperLandComplete, &Super::SuperDesertComplete, &Super::SuperWaterComplete}) {
         // Before it has landed, and at work.
         for (const double stay : {0.06, 1.5}) {
             MachinesHandlerNew::Instance->SuperActivate();
@@ -70,6 +71,7 @@ TEST_F(SuperMachinesTest, ABoosterThatStartsAsTheyLeaveBringsThemBack) {
 
 TEST_F(SuperMachinesTest, TheyFollowTheMachinesThroughAnotherOrderAHireAndAStyleSwap) {
     StartWithMachines(2, {{"machines_unlock_names", "water,desert"}});
+    ASSERT_EQ(Machine(0).machineType, MachineType::WaterMachine);
     StartBooster();
     ExpectCovered(2, true);
 

@@ -17,7 +17,8 @@ constexpr int kAimPoints = 260;
 template <class Barrel>
 Template<Barrel> BarrelOf(float scale, MaterialPtr material) {
     return [=](Object& fresh) -> Barrel& {
-        return fresh.Add<Barrel>({fresh.Add<MeshRenderer>({.mesh = CrudeBarrel(scale), .material = material})});
+        return fresh.Add<Barrel>(
+            {fresh.Add<MeshRenderer>({.mesh = CrudeBarrel(scale), .material = material})});
     };
 }
 
@@ -39,7 +40,8 @@ void BuildFlyingBarrels(GameScene& game) {
         // Barrels have to catch up with moving wagons.
         .barrelsMoveStartSpeed = 20,
         .speedIncrement = 0.25f,
-        .superSpeedMultiplier = 2.5f,
+        // Five to a machine have to be enough, even from the furthest plot.
+        .superSpeedMultiplier = 3.5f,
     });
 }
 

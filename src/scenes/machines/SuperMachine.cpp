@@ -13,11 +13,12 @@ using Super = SuperMachineOperatorNew;
 using Models::Progress;
 
 constexpr float kDropHeight = 34;
-constexpr float kCannonPitch = -38;
+constexpr float kCannonPitch = -22;
 constexpr float kRecoil = 1.1f;
+constexpr float kTiny = 0.05f;
 constexpr float kFoldedTool = 0.15f;
 constexpr float kCycleSeconds = 2;
-constexpr int kThrowsPerCycle = 3;
+constexpr int kThrowsPerCycle = 2;
 
 struct Kind {
     Models::SuperRig (*addModel)(Object& parent);
@@ -32,6 +33,13 @@ constexpr std::array kKinds{
     Kind{Models::AddDrillCrab, &Super::AfterLandAppearingSetAnimation, SuperMachineState::kLand},
     Kind{Models::AddWheelDigger, &Super::AfterDesertAppearingSetAnimation, SuperMachineState::kDesert},
     Kind{Models::AddSiphon, &Super::AfterWaterAppearingSetAnimation, SuperMachineState::kWater, true}};
+
+/// What comes and goes.
+struct Parts {
+    Object& body;
+    /// The crater under it, which stays on the ground.
+    Object& footprint;
+};
 
 void LowerTool(Object& tool, float share) {
     tool.SetLocalScale({1, glm::mix(kFoldedTool, 1.f, share), 1});
@@ -51,17 +59,19 @@ Object& AddCannon(Object& body, Models::SuperRig& rig) {
 }
 
 /// It falls from the sky, and flattens the machine as it lands.
-Clip Appearing(Super& super, Object& body, const Models::SuperRig& rig, const Kind& kind) {
-    const auto fall = [&body, rig, hasPipe = kind.hasPipe](float time) {
+Clip Appearing(Super& super, Parts parts, const Models::SuperRig& rig, const Kind& kind) {
+    const auto fall = [parts, rig, hasPipe = kind.hasPipe](float time) {
         rig.motions(0);
-        body.SetLocalPosition(kUp * kDropHeight * (1 - Eased(Ease::OutBounce, time)));
-        body.SetLocalScale(glm::mix(0.1f, 1.f, Progress(time, 0, 0.2f)));
+        parts.body.SetLocalPosition(kUp * kDropHeight * (1 - Eased(Ease::OutBounce, time)));
+        parts.body.SetLocalScale(glm::mix(kTiny, 1.f, Progress(time, 0, 0.2f)));
+        parts.footprint.SetLocalScale(glm::mix(kTiny, 1.f, Progress(time, 0.35f, 0.5f)));
         LowerTool(*rig.tool, hasPipe ? 0 : 1);
     };
     return {.name = "SuperMachineAppear",
             .seconds = 1.1f,
             .pose = fall,
-            .events = {{0.1f, BindTo(super, &Super::ShrinkSimpleMachine)}, {1, BindTo(super, kind.afterAppearing)}}};
+            .events = {{0.1f, BindTo(super, &Super::ShrinkSimpleMachine)},
+                       {1, BindTo(super, kind.afterAppearing)}}};
 }
 
 Clip Working(Super& super, const Models::SuperRig& rig, const Kind& kind) {
@@ -81,10 +91,11 @@ Clip MovingPipe(const char* state, Object& tool, float from, float to, std::func
             .events = {{1, std::move(then)}}};
 }
 
-Clip Disappearing(const char* state, Super& super, Object& body) {
-    const auto rise = [&body](float time) {
-        body.SetLocalPosition(kUp * kDropHeight * Eased(Ease::InBack, time));
-        body.SetLocalScale(glm::mix(1.f, 0.1f, Progress(time, 0.8f, 1)));
+Clip Disappearing(const char* state, Super& super, Parts parts) {
+    const auto rise = [parts](float time) {
+        parts.body.SetLocalPosition(kUp * kDropHeight * Eased(Ease::InBack, time));
+        parts.body.SetLocalScale(glm::mix(1.f, kTiny, Progress(time, 0.8f, 1)));
+        parts.footprint.SetLocalScale(glm::mix(1.f, kTiny, Progress(time, 0.5f, 0.8f)));
     };
     return {.name = state,
             .seconds = 0.8f,
@@ -101,18 +112,22 @@ SuperMachineOperatorNew& AddSuperMachine(const MachinePlace& place) {
     Object& giant = place.parent.AddChild("super machine", place.plot.machine.centre).SetActive(false);
     Object& body = giant.AddChild("body");
     Models::SuperRig rig = kind.addModel(body);
+    const Parts parts{body, kind.hasPipe ? giant.AddChild("no crater") : Models::AddCrater(giant, rig)};
 
     Animator& animator = giant.Add<Animator>();
-    Super& super = giant.Add<Super>({.superMachineAnimator = animator,
-                                     .throwPoint = AddCannon(body, rig),
-                                     .oilParticle = AddOilSpurt(body.AddChild("spurt", rig.gush), place.oil, 1.5f)});
-    animator.AddState(Appearing(super, body, rig, kind)).AddState(Working(super, rig, kind));
+    Super& super =
+        giant.Add<Super>({.superMachineAnimator = animator,
+                          .throwPoint = AddCannon(body, rig),
+                          .oilParticle = AddOilSpurt(body.AddChild("spurt", rig.gush), place.oil, 1.5f)});
+    animator.AddState(Appearing(super, parts, rig, kind)).AddState(Working(super, rig, kind));
     if (kind.hasPipe) {
-        animator.AddState(MovingPipe(kWaterPipe, *rig.tool, 0, 1, BindTo(super, &Super::AfterWaterPipeSetAnimation)));
-        animator.AddState(MovingPipe(kWaterPipeOff, *rig.tool, 1, 0, BindTo(super, &Super::SuperWaterComplete)));
+        animator.AddState(
+            MovingPipe(kWaterPipe, *rig.tool, 0, 1, BindTo(super, &Super::AfterWaterPipeSetAnimation)));
+        animator.AddState(
+            MovingPipe(kWaterPipeOff, *rig.tool, 1, 0, BindTo(super, &Super::SuperWaterComplete)));
     }
     for (const char* state : {kLandDisappear, kDesertDisappear, kWaterDisappear})
-        animator.AddState(Disappearing(state, super, body));
+        animator.AddState(Disappearing(state, super, parts));
     return super;
 }
 

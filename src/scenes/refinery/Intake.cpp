@@ -63,7 +63,7 @@ RefineryStorageNew& AddIntake(Object& refinery) {
          .heliTargetTransform = bunker.AddChild("target", kUp * 1.5f),
          .heliCurveDefaultPosition = bunker.AddChild("aim", kUp * 9.f),
          .superTargetTransform = inHopper,
-         .superCurveDefaultPosition = hopper.AddChild("high aim", kUp * 30.f),
+         .superCurveDefaultPosition = hopper.AddChild("high aim", kUp * 12.f),
          .doorsAnimator = AddDoors(bunker),
          .popUpBarrel = AddBarrels(hopper)});
 }

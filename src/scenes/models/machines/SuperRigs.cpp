@@ -35,7 +35,6 @@ void CrabLegs(MeshBuilder& m) {
             m.Frustum({foot.x, 0, foot.z}, 1.1, 0.7, 0.8, kSteelDark, 6);
         }
     });
-    m.At({0, 0, 3.6}, [&] { Crater(m); });
 }
 
 void CrabBody(MeshBuilder& m) {
@@ -71,7 +70,6 @@ void Crawler(MeshBuilder& m) {
     m.Panel({-2, 4.8, 3.04}, {3.2, 1.1}, kTeal);
     m.Cylinder({-3.2, 6, -0.4}, 1.4, 1, kYellow, 8);
     m.MirrorZ([&] { m.Plank({-0.6, 4.2, 1.5}, {3.6, 5.4, 1.5}, {0.6, 1.3}, kViolet); });
-    m.At({3.6, 0, 0}, [&] { Crater(m); });
 }
 
 void BucketWheel(MeshBuilder& m) {
@@ -119,9 +117,9 @@ SuperRig AddDrillCrab(Object& parent) {
     Object& body = AddMesh(parent, "body", SharedMesh<CrabBody>());
     SuperRig rig{.tool = body.AddChild("tool", {0, 8, 3.6}), .turret = {0, 8.2, -2.2}, .gush = {0, 1, 3.6}};
     Object& auger = AddMesh(*rig.tool, "auger", SharedMesh<Auger>());
-    rig.motions.Spin(auger, kUp, -1080);
-    rig.motions.Stroke(auger, {0, -1.4, 0}, 0, 3);
-    rig.motions.Stroke(body, {0, -0.5, 0}, 0, 3);
+    rig.motions.Spin(auger, kUp, -720);
+    rig.motions.Stroke(auger, {0, -1.4, 0}, 0, 2);
+    rig.motions.Stroke(body, {0, -0.5, 0}, 0, 2);
     return rig;
 }
 
@@ -132,7 +130,7 @@ SuperRig AddWheelDigger(Object& parent) {
     Object& crawler = AddMesh(parent, "crawler", SharedMesh<Crawler>(), stand);
     SuperRig rig{.tool = crawler.AddChild("tool", {3.6, 5.2, 0}),
                  .turret = onPlot({-3.2, 7.6, -0.4}),
-                 .gush = onPlot({3.6, 1, 1.6})};
+                 .gush = onPlot({3.6, 1, 0})};
     rig.motions.Spin(AddMesh(*rig.tool, "wheel", SharedMesh<BucketWheel>()), kForward, -270);
     return rig;
 }
@@ -140,9 +138,13 @@ SuperRig AddWheelDigger(Object& parent) {
 SuperRig AddSiphon(Object& parent) {
     AddMesh(parent, "hull", SharedMesh<SiphonHull>());
     SuperRig rig{.tool = parent.AddChild("tool", {0, 3.6, 0}), .turret = {0, 7.2, 0}, .gush = {0, 6.5, 1.5}};
-    rig.motions.Stroke(AddMesh(*rig.tool, "pipes", SharedMesh<SiphonPipes>()), kUp * 0.9f, 0, 3);
+    rig.motions.Stroke(AddMesh(*rig.tool, "pipes", SharedMesh<SiphonPipes>()), kUp * 0.9f, 0, 2);
     rig.motions.Spin(AddMesh(parent, "turbine", SharedMesh<Turbine>(), {0, 3.1, 0}), kUp, 270);
     return rig;
+}
+
+Object& AddCrater(Object& parent, const SuperRig& rig) {
+    return AddMesh(parent, "crater", SharedMesh<Crater>(), {rig.gush.x, 0, rig.gush.z});
 }
 
 Object& AddBarrelCannon(Object& parent) {

@@ -21,6 +21,9 @@ SuperRig AddWheelDigger(Object& parent);
 /// A floating sphere that drinks through two pipes.
 SuperRig AddSiphon(Object& parent);
 
+/// The hole that a giant on dry ground digs in.
+Object& AddCrater(Object& parent, const SuperRig& rig);
+
 inline constexpr float kCannonLength = 4.4f;
 /// It fires along its +Z.
 Object& AddBarrelCannon(Object& parent);
