@@ -28,8 +28,9 @@ Vec2 FromTopLeft(float x, float y) {
 } // namespace
 
 GameWindow::GameWindow(const DesktopPlatform::Options& options)
-    : window({.title = std::string(Device::kProductName)}),
-      application(options, {.seed = std::random_device()(), .screenSize = window.Size()}) {
+    : application(options, {.seed = std::random_device()()}) {
+    window.emplace(GlWindow::Definition{.title = std::string(Device::kProductName)});
+    renderer.emplace();
     // Fingers and the mouse are read apart, so neither may stand in for the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -48,10 +49,14 @@ void GameWindow::Run() {
 void GameWindow::PlayFrame() {
     std::this_thread::sleep_until(lastFrame + kShortestFrame);
     const auto now = std::chrono::steady_clock::now();
-    Screen::Current().size = glm::max(window.Size(), 1);
+    Screen::Current().size = glm::max(window->Size(), 1);
     application.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-    renderer.DrawToWindow();
-    window.Present();
+    Draw();
+}
+
+void GameWindow::Draw() {
+    renderer->DrawToWindow();
+    window->Present();
 }
 
 void GameWindow::Sleep() {
@@ -95,10 +100,8 @@ void GameWindow::HandleWindow(const SDL_Event& event) {
         SetAway(false);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        if (application.IsAway()) {
-            renderer.DrawToWindow();
-            window.Present();
-        }
+        if (application.IsAway())
+            Draw();
         break;
     }
 }

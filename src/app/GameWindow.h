@@ -18,6 +18,7 @@ public:
 
 private:
     void PlayFrame();
+    void Draw();
     void Sleep();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
@@ -25,8 +26,9 @@ private:
     void HandleFinger(const SDL_Event& event);
     void SetAway(bool away);
 
-    GlWindow window;
-    Renderer renderer;
+    /// Opened only once the application has its data folder, and closed only after it has ended.
+    std::optional<GlWindow> window;
+    std::optional<Renderer> renderer;
     Application application;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
     bool isClosed = false;

@@ -66,6 +66,11 @@ void ReadScreen(Call& call) {
         call.answer["controls"][name] = Labels::ToString(status);
 }
 
+void Where(Call& call) {
+    const Vec2 pixel = call.player.Find(call.words.Next());
+    call.answer.update({{"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}});
+}
+
 void ReadState(Call& call) {
     const GameState state = GameState::Read();
     call.answer.update(
@@ -175,6 +180,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"kill", [](Call& call) { call.player.Kill(); }},
 
     {"load", [](Call& call) { call.player.WaitForGame(); }},
+    {"where", Where},
     {"relaunch", Relaunch},
     {"set", WriteStore},
     {"size", Resize},

@@ -16,7 +16,8 @@ namespace {
 constexpr int kFinger = 0;
 constexpr double kLongestLoad = 30;
 
-Vec2 FromTopLeft(Vec2 pixel) {
+/// Scripts count from the top, and the engine from the bottom.
+Vec2 FlipY(Vec2 pixel) {
     return {pixel.x, Screen::Current().size.y - pixel.y};
 }
 
@@ -75,33 +76,29 @@ void ScriptedPlayer::Until(std::string_view control, double seconds) {
         ThrowNotReady(control);
 }
 
-void ScriptedPlayer::Tap(std::string_view control) {
+Vec2 ScriptedPlayer::Find(std::string_view control) {
     const auto pixel = Labels::BringIntoView(control);
     if (!pixel)
         ThrowNotReady(control);
-    Click(*pixel);
+    return FlipY(*pixel);
 }
 
 void ScriptedPlayer::TapAt(Vec2 pixel) {
-    Click(FromTopLeft(pixel));
-}
-
-void ScriptedPlayer::Click(Vec2 fromBottomLeft) {
-    Input::Current().Press(kFinger, fromBottomLeft);
+    Input::Current().Press(kFinger, FlipY(pixel));
     Frame();
-    Input::Current().Release(kFinger, fromBottomLeft);
+    Input::Current().Release(kFinger, FlipY(pixel));
     Frame();
 }
 
 void ScriptedPlayer::Drag(Vec2 from, Vec2 to, double seconds) {
     const auto frames = std::max(std::llround(seconds / frameSeconds), 1LL);
-    Input::Current().Press(kFinger, FromTopLeft(from));
+    Input::Current().Press(kFinger, FlipY(from));
     Frame();
     for (long long frame = 1; frame <= frames; ++frame) {
-        Input::Current().Move(kFinger, FromTopLeft(glm::mix(from, to, static_cast<float>(frame) / frames)));
+        Input::Current().Move(kFinger, FlipY(glm::mix(from, to, static_cast<float>(frame) / frames)));
         Frame();
     }
-    Input::Current().Release(kFinger, FromTopLeft(to));
+    Input::Current().Release(kFinger, FlipY(to));
     Frame();
 }
 

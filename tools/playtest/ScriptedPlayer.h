@@ -55,7 +55,9 @@ public:
     void WaitForGame();
     void Until(std::string_view control, double seconds);
 
-    void Tap(std::string_view control);
+    /// Brings a control that is ready into view, and gives the pixel to press.
+    Vec2 Find(std::string_view control);
+    void Tap(std::string_view control) { TapAt(Find(control)); }
     void TapAt(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Pinch(float factor);
@@ -66,8 +68,6 @@ public:
     FrameStats Screenshot(const std::filesystem::path& file = {});
 
 private:
-    void Click(Vec2 fromBottomLeft);
-
     std::optional<Application> application;
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;

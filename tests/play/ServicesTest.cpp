@@ -1,0 +1,151 @@
+#include "core/tuning/Preferences.h"
+#include "engine/core/LowMemory.h"
+#include "engine/graphics/Quality.h"
+#include "play/GameFixture.h"
+#include "scenes/AllScenes.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace tarnvale {
+namespace {
+
+/// One of the values in which the fail-over set differs from the built-in defaults.
+constexpr int kFailOverChestTimer = 7200;
+
+using ServicesTest = GameFixture;
+
+TEST_F(ServicesTest, AGoodTuningDocumentChangesPlayAndIsFetchedOnce) {
+    auto document = nlohmann::json::parse(std::ifstream(TUNING_EXAMPLE));
+    document["defaultValues"]["abTestUsers"] = 100;
+    document["abTests"] = {{"A", {{"id", "short-bar"}, {"panelSize", 1}, {"bar_mod_divider", 6}}}};
+    const LoopbackHttpServer server({{"/tuning.json", {.body = document.dump()}}});
+    player.options.config.tuningUrl = server.Url("/tuning.json");
+
+    Start(Preset::Played);
+    player.Wait(1);
+    EXPECT_EQ(TextOf("unlockBar"), "2 / 6");
+    Relaunch();
+    player.Wait(1);
+    EXPECT_EQ(TextOf("unlockBar"), "2 / 6");
+    EXPECT_EQ(server.RequestCount(), 1);
+}
+
+TEST_F(ServicesTest, EveryFailedDownloadGivesTheFailOverValues) {
+    const std::string oversized = R"({"defaultValues":{},"abTests":{})" + std::string(2 << 20, ' ') + "}";
+    const LoopbackHttpServer server({{"/garbage", {.body = "<html>"}}, {"/oversized", {.body = oversized}}});
+    const std::string refused = LoopbackHttpServer({}).Url("/");
+
+    for (const std::string& url :
+         {server.Url("/missing"), refused, server.Url("/garbage"), server.Url("/oversized")}) {
+        player.options.config.tuningUrl = url;
+        player.Launch();
+        player.Wait(2);
+        EXPECT_EQ(Preferences::Instance().free_chest_timer, kFailOverChestTimer) << url;
+        EXPECT_FALSE(player.Store().HasKey("AbTestIsSet")) << url;
+        EXPECT_EQ(State().errors, 0) << url;
+        player.Kill();
+    }
+}
+
+class ConsentDialogTest : public GameFixture, public testing::WithParamInterface<Config::Consent> {
+protected:
+    ConsentDialogTest() { player.options.config.consent = GetParam(); }
+
+    void Accept() {
+        const bool hasSliders = GetParam() != Config::Consent::Panels;
+        for (const char* control : hasSliders
+                                       ? std::array{"consent.confirm", "consent.agree", "consent.ok"}
+                                       : std::array{"consent.refuse", "consent.back", "consent.agree"}) {
+            EXPECT_EQ(State().scene, kFirstScene);
+            Tap(control);
+        }
+    }
+};
+
+TEST_P(ConsentDialogTest, AListedRegionWaitsInSilenceAndIsAskedOnlyOnce) {
+    player.device.region = "DE";
+    player.Launch();
+    player.Wait(20);
+    EXPECT_FALSE(IsReady("consent.ok"));
+    EXPECT_EQ(folder.Read("events.jsonl"), "");
+    EXPECT_EQ(player.App().Desktop().Ads().primary.requests.initializations, 0);
+
+    Accept();
+    player.WaitForGame();
+    Relaunch();
+    EXPECT_EQ(Journalled("app_launch"), 2);
+    EXPECT_EQ(player.Store().GetInt("session_count"), 2);
+}
+
+TEST_P(ConsentDialogTest, OtherRegionsSeeNoDialog) {
+    player.Launch();
+    EXPECT_FALSE(player.WaitFor([] { return Labels::Controls().contains("consent.agree"); }, 2));
+    player.WaitForGame();
+    EXPECT_EQ(player.Store().GetInt("session_count"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ConsentDialogTest,
+                         testing::Values(Config::Consent::Bundle, Config::Consent::Sliders,
+                                         Config::Consent::Panels));
+
+TEST_F(ServicesTest, LosingTheNetworkStopsTheMachinesOfAGameThatDependsOnIt) {
+    Start(Preset::Played, {{"AbTestIsSet", 1}, {"internet_dependent", 1}, {"IsPsUnlockedstation.first", 0}});
+    const auto earnsWithin = [&](double seconds) {
+        const double before = State().money;
+        player.Wait(seconds);
+        return State().money > before;
+    };
+    EXPECT_TRUE(earnsWithin(5));
+
+    player.network.SetOnline(false);
+    player.Wait(8);
+    EXPECT_NE(TextOf("noInternet"), "");
+    EXPECT_FALSE(earnsWithin(10));
+
+    player.network.SetOnline(true);
+    EXPECT_TRUE(earnsWithin(12));
+    EXPECT_EQ(TextOf("noInternet"), "");
+}
+
+TEST_F(ServicesTest, TheSecondLaunchLeavesSevenReminders) {
+    Start();
+    player.Quit();
+    EXPECT_EQ(folder.Read("reminders.json").find("fireTime"), std::string::npos);
+    Start();
+    player.Quit();
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("reminders.json")).size(), 7u);
+}
+
+TEST_F(ServicesTest, PlayStartsThirdFromTheTopAndStepsDownWhenMemoryOrFramesAreShort) {
+    Start(Preset::Played);
+    EXPECT_EQ(Quality::Current().Level(), 3);
+    onLowMemory.Raise();
+    EXPECT_EQ(Quality::Current().Level(), 2);
+    player.frameSeconds = 0.1f;
+    player.Wait(9);
+    EXPECT_EQ(Quality::Current().Level(), 1);
+}
+
+TEST_F(ServicesTest, OnlyADebugBuildHasTheCheatPanel) {
+    Start(Preset::Played);
+    EXPECT_FALSE(IsReady("open.cheat"));
+
+    player.options.config.debug = true;
+    Relaunch();
+    for (const char* control : {"open.cheat", "cheat.money", "cheat.gems", "cheat.hide", "cheat.close"})
+        Tap(control);
+    player.Wait(3);
+    EXPECT_GE(State().money, 900'000);
+    EXPECT_EQ(State().gems, 9999);
+    EXPECT_FALSE(IsReady("upgrade.profit"));
+
+    for (const char* control : {"open.cheat", "cheat.show", "cheat.close"})
+        Tap(control);
+    EXPECT_TRUE(IsReady("upgrade.profit"));
+}
+
+} // namespace
+} // namespace tarnvale
