@@ -90,7 +90,6 @@ private:
                             .barBannerActive = Part(),
                             .barBannerDisable = Part(),
                             .bonusesPanel = Part("bonuses"),
-                            .levelUpFreeBadge = Hidden(),
                             .achievementButton = Hidden(),
                             .machineStylesButton = Hidden(),
                         });

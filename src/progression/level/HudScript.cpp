@@ -105,7 +105,8 @@ void HudScript::OnDisable() {
 }
 
 void HudScript::OnBarFilled() {
-    if (CurrentLevel() == 0)
+    // The first level is a tutorial's to show, unless a damaged save has left the player with neither.
+    if (CurrentLevel() == 0 && (GameTutorialLatest::Instance || GameTutorialNew::Instance))
         return;
     ShowTutorial();
     GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;

@@ -16,13 +16,14 @@ struct LevelUpPanelWiring {
     Ref<Text> xValueText;
     /// The free claim, which appears a little after the panel.
     Ref<Object> btnCloseLevelUp;
-    int gemRequiredToGetReward = 10;
 };
 
 /// Offers a level's reward: plain, multiplied for a video, or tripled for gems. Each claims the level.
 class LevelUpPanel : public Wired<LevelUpPanelWiring, BasePanel> {
 public:
     using Wired::Wired;
+
+    static constexpr int gemRequiredToGetReward = 10;
 
     void OpenPanel() override;
     /// The plain claim.

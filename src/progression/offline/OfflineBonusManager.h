@@ -14,7 +14,6 @@ struct OfflineBonusWiring {
     /// On the video button, and on the direct-grant button in its place.
     Ref<Text> offlineX5RewardText;
     Ref<Text> directX5RewardText;
-    int gemsRequiredToGetReward = 10;
     /// In seconds. A shorter absence earns nothing.
     float minimumTimeToShowOfflineReward = 30;
 };
@@ -26,6 +25,8 @@ inline namespace Managers {
 class OfflineBonusManager : public Wired<OfflineBonusWiring> {
 public:
     using Wired::Wired;
+
+    static constexpr int gemsRequiredToGetReward = 10;
 
     /// The amount on offer.
     Money offlineMoney;

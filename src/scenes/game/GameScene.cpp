@@ -6,7 +6,9 @@
 #include "scenes/AllScenes.h"
 #include "scenes/Palette.h"
 #include "scenes/game/Features.h"
+#include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
+#include "scenes/offline/BuildOfflineEarnings.h"
 #include "scenes/refinery/BuildRefinery.h"
 #include "scenes/screen/MainScreen.h"
 #include "scenes/services/BuildServices.h"
@@ -47,13 +49,15 @@ void BuildGameScene(Object& root) {
 
     // (shop, boosters, settings, prompts)
 
-    // (level, offline earnings)
+    BuildLevel(game);
+    BuildOfflineEarnings(game);
 
     // (bonuses, daily reward, visitor, prestige)
 
     // (chests, styles, achievements)
 
     // (tutorial)
+    BuildSessionOpening(game);
 
     // (effects)
 

@@ -129,7 +129,6 @@ void BuildMainScreen(GameScene& game) {
         .barBannerActive = AddMark(foot, "over the tags", 492),
         .barBannerDisable = AddMark(foot, "on the cards", 434),
         .bonusesPanel = bonuses,
-        .levelUpFreeBadge = AddGroup(column, "level badge", Places::kLevel),
         .achievementButton = goals.object.SetActive(false),
         .machineStylesButton = styles.object.SetActive(false),
     });

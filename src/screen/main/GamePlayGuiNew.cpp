@@ -34,7 +34,8 @@ void GamePlayGuiNew::OnEnable() {
 void GamePlayGuiNew::OnStart() {
     UpdateMoney();
     UpdateDiamondsText();
-    levelUpFreeBadge->SetActive(true);
+    if (levelUpFreeBadge)
+        levelUpFreeBadge->SetActive(true);
     StartUpgrades();
     if (TutorialStep::Current() >= TutorialStep::kCompleted)
         ActiveButtonsOnTutorialComplete();

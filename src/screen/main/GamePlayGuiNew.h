@@ -64,7 +64,6 @@ struct GamePlayGuiWiring {
 
     /// The group of bonus buttons, hidden while a panel is open.
     Ref<Object> bonusesPanel;
-    Ref<Object> levelUpFreeBadge;
     /// These two appear when the tutorial is over.
     Ref<Object> achievementButton;
     Ref<Object> machineStylesButton;
@@ -89,6 +88,9 @@ public:
     Late<OfflineBonusManager> offlineBonusManager;
     Late<RewardShowPanel> rewardShowPanel;
     Late<HudScript> HudScriptManager;
+    Late<Object> levelUpFreeBadge;
+    /// Says that a station can be bought. The guided tutorial shows it too, as its `processTutorialPanel`.
+    Late<Object> stationHintPanel;
     /// It outlasts the tutorial's `Instance`. Null in a scene with the older tutorial.
     Late<GameTutorialLatest> gameTutorialLatest;
 

@@ -134,13 +134,13 @@ void GamePlayGuiNew::ActiveFreeGemsTab() {
 }
 
 void GamePlayGuiNew::AllStationTutorial() {
-    if (gameTutorialLatest)
-        gameTutorialLatest->processTutorialPanel->SetActive(true);
+    if (stationHintPanel)
+        stationHintPanel->SetActive(true);
 }
 
 void GamePlayGuiNew::HideAllStationTutorial() {
-    if (gameTutorialLatest)
-        gameTutorialLatest->processTutorialPanel->SetActive(false);
+    if (stationHintPanel)
+        stationHintPanel->SetActive(false);
 }
 
 } // namespace tarnvale::inline Managers

@@ -1,0 +1,78 @@
+#include "scenes/ui/CashOffer.h"
+
+#include "engine/ui/ClipRect.h"
+#include "scenes/ui/Motion.h"
+#include "scenes/ui/Places.h"
+
+namespace tarnvale::Ui {
+
+namespace {
+
+using Places::FromTop;
+
+constexpr float kWidth = 840;
+constexpr Vec2 kRowSize{kWidth, 164};
+constexpr Placement kMeans{
+    .anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft, .position = {412, 0}, .size = {92, 92}};
+
+struct Row {
+    Text& caption;
+    Text& amount;
+};
+
+/// Reads from left to right: "Get x3 with", the means, and what comes of it.
+Row FillRow(Object& face, std::string caption) {
+    Text& text = AddOutlined(face, At(Anchor::kLeft, {192, 2}, {330, 80}), std::move(caption), 56);
+    return {text, AddPill(face, At(Anchor::kRight, {-156, 0}, {270, 84}), "coin", "").text};
+}
+
+Object& AddStage(Object& card, const CashOfferSpec& spec) {
+    Object& inset = AddInset(card, FromTop(0, 410, {kWidth, 580}), spec.stageColor, 44);
+    Object& light = AddGroup(inset, "light", Stretch(10));
+    light.Add<ClipRect>();
+    AddRays(light, At({0, 70}, {820, 820}), kWhite.WithAlpha(0.55f));
+    for (const Vec3 sparkle : {Vec3{-300, 180, 84}, {310, 130, 104}, {-250, -20, 56}, {250, -40, 60}})
+        AddPicture(inset, At(Vec2(sparkle), Vec2(sparkle.z)), "sparkle")
+            .Owner()
+            .Add<Motion>(Motion::Breathe(0.3f));
+    AddOutlined(inset, At(Anchor::kBottom, {0, 112}, {kWidth - 60, 64}), spec.message, 48);
+    Object& spot = AddGroup(inset, "spot", At({0, 66}, {380, 380}));
+    Object& stage = AddGroup(spot, "stage");
+    stage.Add<Motion>(Motion::Bob(14));
+    return stage;
+}
+
+Text& AddAmount(Object& card, std::string label) {
+    Object& plate = AddCard(card, FromTop(0, 702, {520, 140}), Palette::kYellow, 70);
+    return AddOutlined(plate, Stretch(40, 0, 40, kLip), "", 88, std::move(label));
+}
+
+} // namespace
+
+CashOffer AddCashOffer(Object& card, const CashOfferSpec& spec) {
+    Object& stage = AddStage(card, spec);
+    Text& amount = AddAmount(card, spec.panel + ".amount");
+
+    const Offer offer = AddOffer(card, FromTop(0, 880, kRowSize), spec.panel, spec.video, "");
+    const Row direct = FillRow(offer.direct.face, spec.caption);
+    AddPicture(offer.direct.face, kMeans, "hand");
+    const Row video = FillRow(offer.video.face, spec.caption);
+    offer.video.icon->Owner().Get<UiRect>()->SetPlacement(kMeans);
+    const bool isDirect = offer.direct.object.Parent()->IsOn();
+
+    const ButtonParts gems =
+        AddButton(card, FromTop(0, 1062, kRowSize), {.label = spec.panel + ".gems", .color = kGemGround});
+    Object& gem = AddPicture(gems.face, kMeans, "gem").Owner();
+    AddOutlined(gem, At(Anchor::kRight, {30, 2}, {76, 70}), std::to_string(spec.gemPrice), 52);
+
+    return {.stage = stage,
+            .amount = amount,
+            .grant = offer.direct.button,
+            .caption = isDirect ? direct.caption : video.caption,
+            .grantAmount = direct.amount,
+            .videoAmount = video.amount,
+            .gems = gems.button,
+            .gemsAmount = FillRow(gems.face, "Get x3 with").amount};
+}
+
+} // namespace tarnvale::Ui
