@@ -80,8 +80,12 @@ void PsUnLocker::UnlockPatrolStation() {
     GameManagerNew::Instance->DetectAmount(unlockAmount);
     SetEvent();
     ShowNextSign();
-    if (camPosition)
-        EndTour();
+    if (!camPosition)
+        return;
+    tourWatch.Cancel();
+    EndTour();
+    After(kSecondsBetweenTours, [this] { TutorialDelay(); });
+    patrolStation->SetVehiclesForTutorial();
 }
 
 void PsUnLocker::IsAvailableToUnlock() {
@@ -118,8 +122,9 @@ void PsUnLocker::ShowAffordability() {
 }
 
 bool PsUnLocker::IsTourDue() const {
-    return isAvailableToUnlock && camPosition && isAllowToCheckTutorial && !GameTutorialLatest::Instance &&
-           !GameManagerNew::Instance->isBlockStationTutorial &&
+    // A tour waits for any other flight to end.
+    return isAvailableToUnlock && camPosition && *GameManagerNew::isCameraEnable && isAllowToCheckTutorial &&
+           !GameTutorialLatest::Instance && !GameManagerNew::Instance->isBlockStationTutorial &&
            !RefineryManager::Instance->isAllStationTutorialCalled;
 }
 
@@ -130,15 +135,22 @@ void PsUnLocker::StartTour() {
         tutorialHand->SetActive(true);
     ShowSign();
     GamePlayGuiNew::Instance->HidePopUp();
+    tourWatch = Run(WatchTour());
+}
+
+// The hand asks for a purchase, so the tour is over when the money has gone on something else, or when
+// another flight has taken the camera away and given it back to the player.
+Sequence PsUnLocker::WatchTour() {
+    while (CanBeBought() && !*GameManagerNew::isCameraEnable)
+        co_await NextFrame();
+    EndTour();
 }
 
 void PsUnLocker::EndTour() {
     GamePlayGuiNew::Instance->HideAllStationTutorial();
     if (tutorialHand)
         tutorialHand->SetActive(false);
-    After(kSecondsBetweenTours, [this] { TutorialDelay(); });
     GameManagerNew::Instance->cameraController->GoToBackFromAllStationFocus();
-    patrolStation->SetVehiclesForTutorial();
 }
 
 void PsUnLocker::OpenStation() {

@@ -70,11 +70,13 @@ private:
     void ShowAffordability();
     bool IsTourDue() const;
     void StartTour();
+    Sequence WatchTour();
     void EndTour();
     void OpenStation();
     void ShowNextSign();
 
     bool isPriced = false;
+    Timer tourWatch;
 };
 
 } // namespace tarnvale

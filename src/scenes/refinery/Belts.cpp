@@ -14,8 +14,9 @@ namespace tarnvale {
 namespace {
 
 constexpr float kSamePlace = 0.2f;
-constexpr float kTrestleSpacing = 4.5f;
+constexpr float kTrestleSpacing = 6;
 constexpr float kBandWidth = Site::kBeltWidth - 0.2f;
+constexpr float kArrowsWidth = 0.9f;
 /// Where branches overlap, each lies this much above the last, or they would flicker.
 constexpr float kLayer = 0.035f;
 
@@ -132,7 +133,7 @@ Object& Belts::AddStretch(const Path& belt, float from, float to, float lift) {
     AddMesh(stretch, "frame", FrameOnTrestles(line)).isStatic = true;
     AddBand(stretch, line, kBandWidth, lift, band);
     tapBoost.beltsArrows.push_back(
-        AddBand(stretch, line, kBandWidth, lift + 3 * kLayer, arrows).SetActive(false));
+        AddBand(stretch, line, kArrowsWidth, lift + 3 * kLayer, arrows).SetActive(false));
     return stretch;
 }
 

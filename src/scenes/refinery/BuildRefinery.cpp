@@ -76,7 +76,7 @@ void AddSorter(Object& refinery) {
 
 Text& AddStockCount(Object& refinery) {
     constexpr Vec2 kSize{300, 104};
-    Object& canvas = Canvas::MakeInWorld(refinery, "stock", Works::kHall + Vec3{0.4, 9, 0}, kSize, 3.3f);
+    Object& canvas = Canvas::MakeInWorld(refinery, "stock", Works::kHall + Vec3{0.4, 9, 0}, kSize, 3.8f);
     return Ui::AddPill(canvas, At({0, 0}, kSize), "barrel", "0", "refinery.stock").text;
 }
 

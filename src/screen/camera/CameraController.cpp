@@ -31,9 +31,10 @@ void CameraController::GoToDefaultPosition() {
 }
 
 void CameraController::GoToBackFromAllStationFocus() {
-    Tween::FieldOfView(*mobileTouchCamera->camera, kFieldOfViewAfterStation, focusTime)
-        .With(Ease::Linear)
-        .OnComplete(EnableCameraControls);
+    stationTour.Kill();
+    stationTour = Tween::FieldOfView(*mobileTouchCamera->camera, kFieldOfViewAfterStation, focusTime)
+                      .With(Ease::Linear)
+                      .OnComplete(EnableCameraControls);
 }
 
 void CameraController::EnableCameraControls() {
@@ -56,10 +57,13 @@ void CameraController::GoToProcessUnlock() {
 }
 
 void CameraController::GoToAllProcessUnlock(Object& focusPos) {
-    GoToFocusPoint({focusPos, minZoomIn}, [] { GamePlayGuiNew::Instance->AllStationTutorial(); });
+    stationTour.Kill();
+    stationTour =
+        GoToFocusPoint({focusPos, minZoomIn}, [] { GamePlayGuiNew::Instance->AllStationTutorial(); });
 }
 
 void CameraController::MoveToCameraFocus() {
+    stationTour.Kill();
     GamePlayGuiNew::Instance->HidePopUp();
     DisableCameraTouchControls();
 }
@@ -90,12 +94,12 @@ void CameraController::LateUpdate() {
         MoveTowards(Owner().Position(), cameraFollowTrainTutorial->Position() + followOffset, step));
 }
 
-void CameraController::GoToFocusPoint(const CameraFocusProperties& camFocus, std::function<void()> arrived) {
+Tween CameraController::GoToFocusPoint(const CameraFocusProperties& camFocus, std::function<void()> arrived) {
     DisableCameraTouchControls();
     if (Camera& camera = *mobileTouchCamera->camera; camera.fieldOfView != camFocus.fieldOfView)
         Tween::FieldOfView(camera, camFocus.fieldOfView, focusTime).With(Ease::Linear);
     Tween::Rotate(Owner(), camFocus.focusPosition->Rotation(), focusTime).With(Ease::Linear);
-    Tween::Move(Owner(), camFocus.focusPosition->Position(), focusTime)
+    return Tween::Move(Owner(), camFocus.focusPosition->Position(), focusTime)
         .With(Ease::Linear)
         .OnComplete(std::move(arrived));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Late.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace tarnvale {
 
@@ -69,8 +70,12 @@ public:
     void LateUpdate() override;
 
 private:
-    void GoToFocusPoint(
+    Tween GoToFocusPoint(
         const CameraFocusProperties& camFocus, std::function<void()> arrived = [] {});
+
+    /// The flight to a station, or the way back from it. Whatever comes next calls it off, so that the hint
+    /// never shows for a tour that is over.
+    Tween stationTour;
 };
 
 } // namespace tarnvale

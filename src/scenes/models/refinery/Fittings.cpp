@@ -40,6 +40,8 @@ void Hopper(MeshBuilder& m) {
     m.Taper({0, 0.4, 0}, mouth * 0.55f, mouth, kIntakeHeight - 0.9f, kOrange);
     m.MirrorX([&] { m.MirrorZ([&] { m.Beam({2.2, 0.3, 3.1}, {2.2, 3, 3.1}, 0.45, kSteelDark); }); });
     Mouth(m, mouth, kYellow);
+    for (const Vec3 bubble : {Vec3{-0.8, 0.75, -1.3}, Vec3{0.9, 0.5, 0}, Vec3{-0.4, 0.38, 1.3}})
+        m.Dome({bubble.x, kIntakeHeight - 0.5f, bubble.z}, bubble.y, kOil.Mixed(kSpeed, 0.2), 6);
     WarningStripes(m, {0, kIntakeHeight - 0.35f, mouth.y / 2 + 0.34f}, 4);
 }
 

@@ -91,7 +91,12 @@ void Forecourt(MeshBuilder& m, Color brand) {
     Apron(m, kConcrete, kEnamel);
     Inlet(m);
     m.At({0, kFloor, 2}, [&] { Canopy(m, brand); });
-    m.At({-3.9, kFloor, -2.3}, [&] { Cabin(m, {3.6, 3.2, 3.6}, kCard, brand); });
+    m.At({-3.9, kFloor, -2.3}, [&] {
+        m.Block({0, 0, 0}, {3.6, 3.2, 3.6}, kCard, 0);
+        m.Taper({0, 3.2, 0}, Vec2{4.2}, Vec2{2.4}, 1, brand);
+        m.Block({0, 4.2, 0}, {1.5, 0.5, 1.5}, kEnamel, 0);
+        m.Panel({0, 1.5, 1.84}, {2.8, 1.8}, kGlass);
+    });
     m.At({3.6, kFloor, -3}, [&] { Drums(m, brand); });
     m.MirrorX([&] {
         m.Block({5.1, kFloor, 3.3}, {1.3, 0.6, 1.3}, kTimber, 0);

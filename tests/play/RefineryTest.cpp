@@ -1,0 +1,139 @@
+#include "core/events/EventManagerScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "play/StationFixture.h"
+#include "production/refinery/RefineryStorageNew.h"
+#include "scenes/site/SiteLayout.h"
+
+#include <algorithm>
+
+namespace tarnvale {
+namespace {
+
+class RefineryTest : public StationFixture {
+protected:
+    /// Leaves the stock and the balance to the test, and the camera to the player.
+    static void HaltMachinesAndTours() {
+        for (Animator* animator : Scenes::Current().Root().GetAll<Animator>())
+            if (animator->Owner().name == "machine")
+                animator->SetEnabled(false);
+        for (PsUnLocker* unlocker : Scenes::Current().Root().GetAll<PsUnLocker>())
+            unlocker->isAllowToCheckTutorial = false;
+    }
+
+    static std::int64_t UnitsDelivered(std::string_view name) {
+        return Station(name).currentStorage + Station(name).UnitsSold();
+    }
+
+    static bool IsBeltShownAt(Vec3 point) {
+        for (const MeshRenderer* part : Scenes::Current().Root().Find("belts")->GetAll<MeshRenderer>())
+            if (part->IsRunning() &&
+                std::ranges::any_of(part->mesh->vertices, [&](const Mesh::Vertex& vertex) {
+                    return glm::distance(vertex.position, point) < 1.5f;
+                }))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(RefineryTest, TheStockReachesEveryPumpWithAnEqualShareForEachTerrain) {
+    Values stored{{"storageCountrefinery", 54}, {"patrolCaneMoveSpeedrefinery", 21.f}};
+    for (const Site::StationPlan& plan : Site::Stations())
+        stored.emplace("IsPsUnlocked" + std::string(plan.name), 1);
+    StartPriced(stored);
+    HaltMachinesAndTours();
+    ASSERT_EQ(State().stations, 12);
+
+    GameManagerNew::Instance->IsTap = true;
+    player.Wait(22);
+    EXPECT_EQ(TextOf("refinery.stock"), "0");
+    for (const Site::StationPlan& plan : Site::Stations())
+        EXPECT_EQ(UnitsDelivered(plan.name), plan.terrain == Site::Terrain::Land ? 3 : 6) << plan.name;
+}
+
+TEST_F(RefineryTest, BarrelsFromEverySenderLandInTheStockAndTheDoorsFollowTheHelicopter) {
+    StartPriced({{"IsPsUnlockedstation.first", 0}});
+    HaltMachinesAndTours();
+    RefineryStorageNew& intake = *Refinery().refineryStorage;
+    const Object& door = *Refinery().Owner().Find("door");
+    const Object& sender = Refinery().Owner().AddChild("sender", {-20, 15, 0});
+
+    intake.GiveTruck(sender);
+    intake.GiveSuper(sender);
+    intake.TakeFromHelicopter(sender);
+    intake.CloseDoor();
+    player.Wait(1);
+    EXPECT_LT(door.Up().y, 0);
+    player.Wait(4);
+    EXPECT_GT(door.Up().y, 0.99f);
+    EXPECT_EQ(TextOf("refinery.stock"), "3");
+}
+
+TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
+    StartPriced({{"process_buy_amount", std::string("34,seventy")}});
+    HaltMachinesAndTours();
+    EXPECT_EQ(TextOf("station.land.1.price"), "34.0K");
+    EXPECT_FALSE(IsOnSale("station.first") || IsOnSale("station.land.2"));
+
+    SetBalance(33'999);
+    Tap("station.land.1");
+    EXPECT_EQ(State().stations, 1);
+
+    SetBalance(40'000);
+    EXPECT_NE(Unlocker("station.land.1").sharedMaterial->color,
+              Unlocker("station.land.2").sharedMaterial->color);
+    Tap("station.land.1");
+    EXPECT_EQ(State().stations, 2);
+    EXPECT_NEAR(State().money, 6000, 100);
+    EXPECT_FALSE(IsOnSale("station.land.1"));
+    EXPECT_EQ(TextOf("station.land.2.price"), "75.0K") << "The built-in list stands in for the bad one";
+
+    Refinery().UpdateStorageInstant(500);
+    const int stock = State().stock;
+    Relaunch();
+    EXPECT_EQ(State().stock, stock);
+    player.Wait(1.1);
+    EXPECT_EQ(State().stations, 2);
+    EXPECT_FALSE(IsOnSale("station.land.1"));
+    EXPECT_TRUE(IsOnSale("station.land.2"));
+}
+
+TEST_F(RefineryTest, EachSignLeadsToTheNextUntilAllAreBought) {
+    Start(Preset::Played);
+    GameManagerNew::Instance->currentLevel = 1;
+    player.Wait(1.1);
+    HaltMachinesAndTours();
+    SetBalance(1e7);
+    for (const Site::StationPlan& plan : Site::Stations())
+        if (!Station(plan.name).isUnlocked)
+            Tap(plan.name);
+    EXPECT_EQ(State().stations, 12);
+}
+
+// Tuned prices can put a far station before the ones whose belt it shares.
+TEST_F(RefineryTest, AStationOpenedOutOfTurnHasItsWholeBeltAndNoOther) {
+    StartPriced({{"IsPsUnlockedstation.first", 0}, {"IsPsUnlockedstation.land.5", 1}});
+    for (const Vec3 point : Station("station.land.5").splinePath->Points())
+        EXPECT_TRUE(IsBeltShownAt(point)) << point.x << " " << point.z;
+    for (const Site::StationPlan& plan : Site::Stations())
+        EXPECT_EQ(IsBeltShownAt(plan.belt->PointAt(1)), plan.name == "station.land.5") << plan.name;
+}
+
+TEST_F(RefineryTest, CansAreGoldenForAsLongAsTheBonusLasts) {
+    StartPriced({{"storageCountrefinery", 100}, {"patrolCaneMoveSpeedrefinery", 21.f}});
+    const auto allWear = [](const MaterialPtr& material) {
+        return std::ranges::all_of(Scenes::Current().Root().GetAll<PatrolCane>(), [&](const PatrolCane* can) {
+            return can->meshRenderer->material == material;
+        });
+    };
+    GameManagerNew::Instance->IsGoldenActive = true;
+    EventManagerScript::GoldenBoosterActivated(Refinery().goldenMaterial, true);
+    ASSERT_TRUE(player.WaitFor([] { return Station("station.first").CansOnBelt() > 0; }, 5));
+    EXPECT_TRUE(allWear(Refinery().goldenMaterial));
+    EventManagerScript::GoldenBoosterActivated(Refinery().goldenMaterial, false);
+    EXPECT_TRUE(allWear(Refinery().defaultMaterial));
+}
+
+} // namespace
+} // namespace tarnvale
