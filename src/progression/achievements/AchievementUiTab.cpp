@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace tarnvale {
 namespace {
 
@@ -27,8 +29,10 @@ void AchievementUiTab::SetUp(const MyAchievements& entry, int position) {
     const bool isAchieved = IsAchieved();
     missionText->text = entry.MissionText();
     gemsText->text = fmt::format("+{}", numberOfGems);
-    numberOfAchievementsText->text = BarText(isAchieved ? targetValue : 0, targetValue);
     fillBar->fillAmount = isAchieved ? 1 : FillBarValue().GetWithin(0, 1);
+    // Not every kind is reported again at launch, and the count must agree with the bar until it is.
+    const int reached = SaturateToInt(std::round(static_cast<double>(fillBar->fillAmount) * targetValue));
+    numberOfAchievementsText->text = BarText(reached, targetValue);
     if (boxUnderTen)
         boxUnderTen->SetActive(targetValue <= kLargestSmallTarget);
     if (boxAboveTen)

@@ -97,7 +97,7 @@ void AchievementsManager::Announce() {
 
 void AchievementsManager::StopPulse() {
     Tween::KillAll(*mat);
-    mat->color = kWhite;
+    mat->color = restingColor;
 }
 
 } // namespace tarnvale

@@ -10,11 +10,12 @@ struct AchievementsManagerWiring {
     /// One for each entry, in the same order.
     std::vector<Ref<AchievementUiTab>> achievementUiTabs;
     Ref<Object> mainAchievementButton;
-    /// The image of that button that pulses from white to red.
+    /// The image of that button that pulses from `restingColor` to red.
     Ref<Image> mat;
     /// The toast's object, which starts off.
     Ref<Object> achievementCompleteTab;
     Ref<BasePanel> AchievementPanel;
+    Color restingColor = kWhite;
 };
 
 /// Follows the player's progress towards each achievement. Its object is always on.

@@ -9,6 +9,7 @@
 #include "progression/chests/RewardShowPanel.h"
 #include "progression/styles/MachineStyles.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/sound/SoundManager.h"
 
 #include <cmath>
 
@@ -96,6 +97,7 @@ void ChestOpen::TankShakeDelay() {
 
 void ChestOpen::Open() {
     ShowOpened(true);
+    SoundManager::Instance->PlaMachineOpenSound();
     SetAllActive({machineMoveCard->Owner(), cashMoveCard->Owner(), gemsMoveCard->Owner()}, false);
     SetCardsRandomness();
     ReleaseCard();

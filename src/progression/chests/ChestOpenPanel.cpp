@@ -31,7 +31,12 @@ void ChestOpenPanel::CloseChestPanel() {
         return;
     }
     SetChestFlags(false);
-    ClosePanel();
+    // The shop pops this panel as it slides out, so the top of the stack may be one that has opened since.
+    GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
+    if (gui.IsStackEmpty() || gui.Stack().back() == Ref<BasePanel>(*this))
+        ClosePanel();
+    else
+        Owner().SetActive(false);
     ShowNextScreen();
 }
 
@@ -64,7 +69,7 @@ void ChestOpenPanel::ShowNextScreen() {
     MachineStyles& styles = *MachineStyles::Instance;
     if (styles.isNewMachineAvailable)
         styles.OpenMachineStylesPanel();
-    else if (!styles.isFromDailyReward)
+    else if (!styles.isFromDailyReward && GamePlayGuiNew::Instance->IsStackEmpty())
         GamePlayGuiNew::Instance->StoreButtonClick();
     styles.isFromDailyReward = false;
 }

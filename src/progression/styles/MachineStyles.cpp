@@ -69,13 +69,19 @@ void MachineStyles::CloseStylesPanel() {
     });
     GameManagerNew::Instance->isBlockStationTutorial = false;
     GamePlayGuiNew::Instance->bonusesPanel->SetActive(true);
+    // An upgrade closes the panel in the middle of the guide, which would leave the shop with no way out.
+    if (styleShopButtonHand->IsOn()) {
+        styleShopButtonHand->SetActive(false);
+        SetAllActive(closeButtons, true);
+        PointAtStylesButton();
+    }
 }
 
 void MachineStyles::ShopButtonClicked() {
     isShopOpenFromStyles = true;
+    StyleShopButtonClicked();
     CloseStylesPanel();
     GamePlayGuiNew::Instance->StoreButtonClick();
-    StyleShopButtonClicked();
 }
 
 bool MachineStyles::IsChestTutorialDone() {
@@ -109,14 +115,12 @@ void MachineStyles::OnStart() {
 }
 
 void MachineStyles::Update() {
-    if (!_isTutorialCheck || GameManagerNew::Instance->isBlockStationTutorial)
+    if (!_isTutorialCheck || !CanGuideBegin())
         return;
     _isChestGuideCalled = true;
     _isTutorialCheck = false;
     GamePlayGuiNew::Instance->HidePopUp();
-    infoPanelStylesPanel->SetActive(true);
-    GamePlayGuiNew::Instance->bonusesPanel->SetActive(false);
-    styleButtonOpenHand->SetActive(true);
+    PointAtStylesButton();
 }
 
 void MachineStyles::OnFocus(bool hasFocus) {
@@ -135,6 +139,20 @@ void MachineStyles::Load() {
     machinesUnlockedGuideCallIndex = Preferences::Instance().styles_guide_call;
     isChestTutorialDone = IsChestTutorialDone();
     hasLoaded = true;
+}
+
+bool MachineStyles::CanGuideBegin() const {
+    // The button that it points at comes with the end of the tutorial. Another panel's closing may have
+    // lifted the block while this one or a chest still shows.
+    const GameManagerNew& economy = *GameManagerNew::Instance;
+    return !economy.isBlockStationTutorial && !economy.isChestPanelOpen && !showPanel->Owner().IsOn() &&
+           GamePlayGuiNew::Instance->machineStylesButton->IsOn();
+}
+
+void MachineStyles::PointAtStylesButton() {
+    infoPanelStylesPanel->SetActive(true);
+    GamePlayGuiNew::Instance->bonusesPanel->SetActive(false);
+    styleButtonOpenHand->SetActive(true);
 }
 
 void MachineStyles::StylesButtonPressed() {

@@ -79,6 +79,8 @@ public:
 
 private:
     void Load();
+    bool CanGuideBegin() const;
+    void PointAtStylesButton();
     void StylesButtonPressed();
     void StyleShopButtonClicked();
 

@@ -5,6 +5,8 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/AllScenes.h"
 #include "scenes/Palette.h"
+#include "scenes/achievements/BuildAchievements.h"
+#include "scenes/chests/BuildChests.h"
 #include "scenes/game/Features.h"
 #include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
@@ -14,6 +16,7 @@
 #include "scenes/services/BuildServices.h"
 #include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
+#include "scenes/styles/BuildStyles.h"
 
 namespace tarnvale {
 
@@ -54,7 +57,9 @@ void BuildGameScene(Object& root) {
 
     // (bonuses, daily reward, visitor, prestige)
 
-    // (chests, styles, achievements)
+    BuildAchievements(game);
+    BuildChests(game);
+    BuildStyles(game);
 
     // (tutorial)
     BuildSessionOpening(game);

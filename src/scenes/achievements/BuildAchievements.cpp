@@ -1,0 +1,112 @@
+#include "scenes/achievements/BuildAchievements.h"
+
+#include "engine/ui/Flow.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Shine.h"
+#include "progression/achievements/AchievementCompleteTab.h"
+#include "progression/achievements/AchievementsManager.h"
+#include "scenes/achievements/Goals.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/ui/ButtonLook.h"
+#include "scenes/ui/Motion.h"
+#include "scenes/ui/Panel.h"
+#include "scenes/ui/Places.h"
+#include "screen/main/GamePlayGuiNew.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace tarnvale {
+namespace {
+
+using namespace Ui;
+
+constexpr float kShineSeconds = 1.2f;
+/// The toast's local y, from the middle of its place.
+constexpr float kToastAway = 900;
+
+Shine& AddShine(Object& face) {
+    Shine& shine = face.Add<Shine>();
+    shine.SetEnabled(false);
+    face.Add<Motion>(
+        [&shine](Object&, float seconds) { shine.position = std::fmod(seconds / kShineSeconds, 1.f); });
+    return shine;
+}
+
+AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
+    const std::string label = fmt::format("achievement.{}", position);
+    Object& row = AddCard(list, At({0, 0}, {930, 206}), Palette::kCard, 36);
+    // The name is part of the row's stored keys.
+    row.name = fmt::format("Achievement{}", position);
+
+    AddPicture(AddInset(row, At({-364, 7}, {156, 152}), Palette::kGlass, 28), Stretch(12), IconOf(type));
+    Text& mission = AddOutlined(row, At({84, 58}, {696, 60}), "", 44, label + ".mission");
+    mission.color = Palette::kInk;
+    mission.outline = 0;
+    mission.align = Text::Align::Left;
+    const Bar bar = AddBar(row, At({-114, -28}, {304, 60}), Palette::kBuy, label + ".progress");
+    AddPicture(row, At({90, -28}, {68, 68}), "gem");
+    Text& gems = AddOutlined(row, At({164, -28}, {80, 64}), "", 50, label + ".reward");
+    const ButtonParts claim =
+        AddButton(row, At({330, -20}, {224, kLeastTouch}), {.label = label, .text = "CLAIM"});
+
+    return row.Add<AchievementUiTab>({
+        .missionText = mission,
+        .gemsText = gems,
+        .numberOfAchievementsText = bar.text,
+        .claimText = claim.text,
+        .fillBar = bar.fill,
+        .progressGroup = bar.object,
+        .claimButton = claim.button,
+        ._shinyEffect = AddShine(claim.face),
+    });
+}
+
+std::vector<Ref<AchievementUiTab>> AddRows(Object& card, const Achievements& achievements) {
+    Object& well = AddInset(card, Stretch(36, kTitleRoom + 10, 36, 50));
+    Object& list = ScrollView::Make(AddGroup(well, "goals", Stretch(0, kRim, 0, 0)), 0).Content();
+    list.Add<Flow>({.spacing = {0, 16}, .padding = 18, .fitsHeight = true});
+    std::vector<Ref<AchievementUiTab>> rows;
+    for (const MyAchievements& entry : achievements.myAchievements)
+        rows.emplace_back(AddRow(list, entry.achievementType, static_cast<int>(rows.size())));
+    return rows;
+}
+
+Object& AddToast(Object& column) {
+    Object& toast = AddGroup(column, "goal toast", Places::kToast).SetActive(false);
+    Object& tab = AddCard(toast, At({0, kToastAway}, Places::kToast.size), Palette::kSpeed, 48);
+    AddPicture(tab, At(Anchor::kLeft, {84, 14}, {140, 140}), "trophy");
+    AddOutlined(tab, Stretch(170, 0, 140, 16), "Goal reached!", 62, "achievements.toast");
+    Object& check = AddPicture(tab, At(Anchor::kRight, {-78, 8}, {96, 96}), "check").Owner();
+    toast.Add<AchievementCompleteTab>({.tab = tab, .checkTab = check, .movePos = 0, .startPos = kToastAway});
+    return toast;
+}
+
+} // namespace
+
+void BuildAchievements(GameScene& game) {
+    const Panel panel =
+        AddPanel(game.panels,
+                 {.name = "achievements", .title = "GOALS", .size = kLargestCard, .color = Palette::kProfit});
+    auto& popUp = panel.object.Add<BasePanel>();
+    popUp.isCheckBlockStationTutorial = true;
+
+    const Achievements achievements = AllAchievements();
+    Object& button = *game.gui->achievementButton;
+    const ButtonLook& look = *button.Get<ButtonLook>();
+    auto& manager = game.managers.AddChild("achievements")
+                        .Add<AchievementsManager>({
+                            .achievements = achievements,
+                            .achievementUiTabs = AddRows(panel.card, achievements),
+                            .mainAchievementButton = button,
+                            .mat = look.face,
+                            .achievementCompleteTab = AddToast(*game.column),
+                            .AchievementPanel = popUp,
+                            .restingColor = look.color,
+                        });
+    button.Get<Button>()->onClick.Add(manager, &AchievementsManager::ActiveAchievementPanel);
+    panel.close->onClick.Add(manager, &AchievementsManager::HideAchievementPanel);
+}
+
+} // namespace tarnvale

@@ -1,0 +1,81 @@
+#include "scenes/styles/BuildStyles.h"
+
+#include "core/economy/GameManagerNew.h"
+#include "progression/styles/MachineStyles.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/styles/StyleRow.h"
+#include "scenes/ui/Motion.h"
+#include "scenes/ui/Panel.h"
+#include "scenes/ui/Places.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "services/levelup/InterstitialShown.h"
+
+namespace tarnvale {
+namespace {
+
+using namespace Ui;
+
+constexpr float kHop = 50;
+constexpr float kDrop = 1900;
+
+/// It stands beside the styles button and takes no taps, so the player is free to finish something first.
+Object& AddGuideWords(Object& column) {
+    const float down = -Places::kStyles.position.y;
+    Object& words = AddCard(column, Places::FromTop(150, down + 130, {740, 250}), Palette::kCard, 48);
+    words.SetActive(false).Add<Motion>(Motion::PopIn(0.5f));
+    AddPicture(words, At(Anchor::kBottomRight, {-150, 190}, {272, 340}), "guide");
+    AddBody(words, Stretch(36, 24, 290, 38), "Your machines can earn far more. Tap STYLES!", 48,
+            "styles.guide");
+    return words;
+}
+
+/// The guide ends in the shop, which it keeps open until the free chest is taken.
+void JoinShop(GameScene& game, MachineStyles& styles) {
+    (void)game;
+    (void)styles;
+}
+
+} // namespace
+
+void BuildStyles(GameScene& game) {
+    const Panel panel =
+        AddPanel(game.panels,
+                 {.name = "styles", .title = "MACHINE STYLES", .size = {1040, 1500}, .color = Palette::kGem});
+    // It is not on the pop-up stack, so any other panel may open while it shows, and must be within reach.
+    panel.object.SetSiblingIndex(0);
+    panel.object.Add<InterstitialShown>();
+    AddBody(panel.card, At({0, 590}, {920, 60}), "Collect cards from chests to upgrade!", 42).color =
+        kSoftInk;
+    const ButtonParts shop = AddButton(
+        panel.card, At({0, -620}, {620, kButtonSize.y}),
+        {.label = "styles.shop", .text = "GET CARDS", .icon = "chest-golden", .color = Palette::kProfit});
+
+    Object& stylesButton = *game.gui->machineStylesButton;
+    Object& body = *panel.card.Parent();
+    const float rest = body.LocalPosition().y;
+    Object& manager = game.managers.AddChild("machine styles");
+    auto& styles = manager.Add<MachineStyles>({
+        .machineUpgrades = {AddStyleRow(panel.card, MachineType::LandMachine, 370),
+                            AddStyleRow(panel.card, MachineType::SandMachine, 18),
+                            AddStyleRow(panel.card, MachineType::WaterMachine, -334)},
+        .showPanel = panel.object.Add<BasePanel>(),
+        .showPanelBody = body,
+        .showPanelStartPos = rest,
+        .showPanelTargetUpPos = rest + kHop,
+        .showPanelTargetDownPos = rest - kDrop,
+        .infoPanelStylesPanel = AddGuideWords(*game.column),
+        .styleButtonOpenHand =
+            AddHand(AddGroup(*game.column, "styles hand", Places::kStyles), {40, -40}, 35).SetActive(false),
+        .styleShopButtonHand = AddHand(shop.object, {220, -20}, 35).SetActive(false),
+        .closeButtons = {panel.close->Owner()},
+    });
+    stylesButton.Get<Button>()->onClick.Add(styles, &MachineStyles::OpenMachineStylesPanel);
+    panel.close->onClick.Add(styles, &MachineStyles::CloseStylesPanel);
+    shop.button.onClick.Add(styles, &MachineStyles::ShopButtonClicked);
+
+    styles.chestOpenPanel = game.Find<ChestOpenPanel>();
+    game.economy->machineStylesObject = manager;
+    JoinShop(game, styles);
+}
+
+} // namespace tarnvale
