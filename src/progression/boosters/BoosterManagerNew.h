@@ -21,6 +21,7 @@ struct ShopBoosterCard {
 /// What the shop shows of one time warp.
 struct TimeWarpCard {
     Ref<Text> priceText;
+    Ref<Text> durationText;
     Ref<Text> moneyText;
 };
 

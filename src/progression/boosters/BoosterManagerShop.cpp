@@ -121,8 +121,10 @@ void BoosterManagerNew::ShowOffers() {
         card.durationText->text = DurationText(ClampedEntry(boosterTime, i));
         ShowFactor(*card.icon, boosterIcon, ClampedEntry(boosterFactor, i));
     }
-    for (int i = 0; i < std::ssize(timeWarpCards); ++i)
+    for (int i = 0; i < std::ssize(timeWarpCards); ++i) {
         timeWarpCards[i].priceText->text = std::to_string(ClampedEntry(timeWarpGemsRequired, i));
+        timeWarpCards[i].durationText->text = DurationText(ClampedEntry(jumpTime, i));
+    }
 }
 
 bool BoosterManagerNew::PayGems(int price) {

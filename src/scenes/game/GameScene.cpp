@@ -11,9 +11,11 @@
 #include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
 #include "scenes/offline/BuildOfflineEarnings.h"
+#include "scenes/prompts/BuildPrompts.h"
 #include "scenes/refinery/BuildRefinery.h"
 #include "scenes/screen/MainScreen.h"
 #include "scenes/services/BuildServices.h"
+#include "scenes/shop/BuildShop.h"
 #include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
 #include "scenes/styles/BuildStyles.h"
@@ -50,7 +52,11 @@ void BuildGameScene(Object& root) {
 
     // (carriers)
 
-    // (shop, boosters, settings, prompts)
+    BuildShop(game);
+    BuildFreeGems(game);
+    BuildDoubleProfit(game);
+    BuildSettings(game);
+    BuildPrompts(game);
 
     BuildLevel(game);
     BuildOfflineEarnings(game);

@@ -5,12 +5,11 @@
 namespace tarnvale::inline NewGameScript {
 
 struct CheckForShopWiring {
-    /// While this is shown, `freeObject` is left as it is.
-    Ref<Object> levelUpPanel;
     Ref<Object> freeObject;
 };
 
-/// Hides an object while the shop, a chest or another panel holds the station hint back.
+/// Hides an object while the shop, a chest or another panel holds the station hint back. While the
+/// level-up panel is shown, the object is left as it is.
 class CheckForShop : public Wired<CheckForShopWiring> {
 public:
     using Wired::Wired;

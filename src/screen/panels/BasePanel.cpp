@@ -8,7 +8,8 @@
 namespace tarnvale::inline UI {
 
 void BasePanel::OpenPanel() {
-    Owner().SetActive(true);
+    // Another panel may still be shown, having been popped without being closed.
+    Owner().SetActive(true).BringToFront();
     SoundManager::Instance->PlaAllPanelOpenSound();
     SoundManager::Instance->PlayVibration(SoundManager::kFirmBuzz);
     if (isCheckBlockStationTutorial)

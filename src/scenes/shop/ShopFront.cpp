@@ -1,0 +1,75 @@
+#include "scenes/shop/ShopFront.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/ui/LiveText.h"
+#include "scenes/ui/Panel.h"
+#include "scenes/ui/Places.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "screen/safearea/CanvasHelper.h"
+
+namespace tarnvale {
+namespace {
+
+using namespace Ui;
+
+constexpr float kWidth = Canvas::kLeastSize.x;
+constexpr Color kWall = Color::Hex(0x2C4A86);
+constexpr Color kFascia = Color::Hex(0x3D6BC0);
+constexpr int kStripes = 9;
+constexpr float kFasciaHeight = 190;
+
+void AddAwning(Object& parent) {
+    constexpr float kStripe = kWidth / kStripes;
+    for (int i = 0; i < kStripes; ++i) {
+        const float x = kStripe * (i - kStripes / 2);
+        AddBox(parent, Places::FromTop(x, 206, {kStripe, 200}), Palette::kOil.WithAlpha(0.3f), kStripe / 2);
+        Image& stripe = AddBox(parent, Places::FromTop(x, 190, {kStripe + kRim, 200}),
+                               i % 2 ? Palette::kCard : Palette::kRed, kStripe / 2);
+        stripe.outline = kRim;
+        stripe.outlineColor = Palette::kInk;
+    }
+    // It reaches up behind any notch.
+    Image& fascia =
+        AddBox(parent, Places::FromTop(0, kFasciaHeight - 500, {kWidth + 4 * kRim, 1000}), kFascia);
+    fascia.outline = kRim;
+    fascia.outlineColor = Palette::kInk;
+}
+
+/// It lies just where the main screen has it, so that coins and gems in flight land on it too.
+void AddBalance(Object& parent, const Placement& place, Sprite icon, const Text& counter, Color color) {
+    const Pill pill = AddPill(AddGroup(parent, "balance", place), Stretch(0, 12, 0, 12), icon, "",
+                              "shop.balance." + icon, color);
+    pill.text.size = counter.size;
+    pill.text.Owner().Add<LiveText>([&counter] { return counter.text; });
+}
+
+} // namespace
+
+ShopFront AddShopFront(GameScene& game) {
+    // The shade goes as the page starts to leave, but taps are kept from the main screen until it has left.
+    Object& shop = AddDimmer(game.panels, "shop", 0);
+    Image& shade = *AddDimmer(shop, "shade").SetActive(true).GetAll<Image>().front();
+
+    Object& column = AddColumn(shop, "column");
+    column.Add<ClipRect>();
+    Object& outside = AddGroup(column, "outside").SetLocalPosition({kWidth, 0, 0});
+    Object& page = AddGroup(column, "page").SetLocalPosition(outside.LocalPosition());
+    Image& wall = AddBox(page, Stretch(), kWall);
+    wall.gradient = 0.12f;
+    Object& safeArea = AddGroup(page, "safe area");
+    shop.Add<Other::CanvasHelper>({.shopArea = wall.Owner().Get<UiRect>()},
+                                  SafeAreaFitterWiring{safeArea.Get<UiRect>()});
+
+    Object& viewport = AddGroup(safeArea, "shelves", Stretch(0, ShopFront::kHeadHeight, 0, 0));
+    AddAwning(safeArea);
+    AddOutlined(safeArea, Places::kLevel, "SHOP", 84);
+    AddBalance(safeArea, Places::kMoney, "coin", *game.gui->totalMoney, Palette::kInk.Lighter(0.1f));
+    AddBalance(safeArea, Places::kGems, "gem", *game.gui->totalGems, kGemGround);
+    Button& close = AddCloseButton(safeArea, "shop.close");
+    close.Owner().Get<UiRect>()->SetPlacement(Places::kSettings);
+    return {shop, shade, page, AddGroup(column, "inside"), outside, viewport, close};
+}
+
+} // namespace tarnvale
