@@ -9,6 +9,7 @@
 #include "playtest/GameState.h"
 #include "playtest/Labels.h"
 #include "playtest/ScriptedPlayer.h"
+#include "playtest/Tutorial.h"
 #include "playtest/Words.h"
 #include "scenes/site/SiteLayout.h"
 #include "screen/main/GamePlayGuiNew.h"
@@ -146,6 +147,13 @@ void Relaunch(Call& call) {
     call.player.Launch();
 }
 
+void Tutorial(Call& call) {
+    if (call.words.Left())
+        PlayTutorial(call.player, SaturateToInt(call.words.Number()));
+    else
+        PlayTutorial(call.player);
+}
+
 void GiveGems(Call& call) {
     GameManagerNew::Instance->totalDiamonds += SaturateToInt(call.words.Number());
     GamePlayGuiNew::Instance->UpdateDiamondsText();
@@ -182,6 +190,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"load", [](Call& call) { call.player.WaitForGame(); }},
     {"where", Where},
     {"relaunch", Relaunch},
+    {"tutorial", Tutorial},
     {"set", WriteStore},
     {"size", Resize},
     {"camera", PlaceCamera},

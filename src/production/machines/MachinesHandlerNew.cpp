@@ -74,6 +74,11 @@ void MachinesHandlerNew::HireMachine() {
     if (index >= LockerCount())
         return;
 
+    // Few upgrades to a machine, or a damaged save, can make several due by the tutorial's first purchase.
+    if (TutorialStep::Current() == TutorialStep::kSpeed)
+        for (int earlier = 0; earlier < index; ++earlier)
+            allLockers[earlier]->StartProcess();
+
     const Locker& locker = *allLockers[index];
     if (locker.machineType == MachineType::PatrolStation)
         AnalyticEvents::Log_Process_UnlockEvent(std::to_string(stationsUnlockedAnalytics));

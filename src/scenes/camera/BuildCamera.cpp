@@ -8,8 +8,11 @@
 namespace tarnvale {
 namespace {
 
-constexpr float kCloseUp = 32;
-constexpr float kTrainView = 40;
+constexpr float kMachineView = 22;
+constexpr float kStationView = 26;
+constexpr float kTrainView = 32;
+/// Looking this far short of a subject lifts it clear of the guide's card.
+constexpr Vec3 kAboveTheGuide{0, 0, 12};
 
 } // namespace
 
@@ -28,10 +31,11 @@ void BuildCamera(GameScene& game) {
     game.camera = rig.Add<CameraController>(
         {.mobileTouchCamera = touchCamera,
          .defaultPosition = view(Site::kCamera.startFocus, Site::kCamera.maxFieldOfView),
-         .machineUnlockFocus = view(Site::MachinePlots().front().machine.centre, kCloseUp),
-         .trainUnlockFocus = view(Site::TrainLoop()->PointAt(0), kTrainView),
-         .processUnlockPoint = view(Site::Stations().front().pad.centre, kCloseUp),
-         .followOffset = Site::kCamera.PositionFor(Vec3(0))});
+         .machineUnlockFocus =
+             view(Site::MachinePlots().front().machine.centre + kAboveTheGuide, kMachineView),
+         .trainUnlockFocus = view(Site::TrainLoop()->PointAt(0) + kAboveTheGuide, kTrainView),
+         .processUnlockPoint = view(Site::Stations().front().pad.centre, kStationView),
+         .followOffset = Site::kCamera.PositionFor(kAboveTheGuide)});
     game.economy->cameraController = game.camera;
 }
 

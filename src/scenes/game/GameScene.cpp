@@ -19,6 +19,7 @@
 #include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
 #include "scenes/styles/BuildStyles.h"
+#include "scenes/tutorial/BuildTutorial.h"
 
 namespace tarnvale {
 
@@ -67,7 +68,7 @@ void BuildGameScene(Object& root) {
     BuildChests(game);
     BuildStyles(game);
 
-    // (tutorial)
+    BuildTutorial(game);
     BuildSessionOpening(game);
 
     // (effects)

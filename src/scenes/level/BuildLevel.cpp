@@ -29,6 +29,7 @@ HudScript& AddLevelDisplay(GameScene& game) {
     AddOutlined(button.face, At({40, 20}, {140, 44}), "LEVEL", 38);
     AddOutlined(button.face, At({40, -20}, {140, 44}), "UP!", 42);
     Object& badge = AddBadge(button.object, "FREE");
+    badge.SetLocalPosition({-190, -132, 0});
     game.gui->levelUpFreeBadge = badge;
 
     return place.Add<HudScript>({.levelFillBarParent = bar.object,

@@ -61,10 +61,9 @@ PsUnLocker& AddUnlocker(Object& parent, const Site::StationPlan& plan, PatrolSta
     auto& seller = unlocker.Add<PsUnLocker>(
         {.patrolStation = station, .tapToUnlock = sign, .sharedMaterial = tint},
         LockerWiring{.machineType = MachineType::PatrolStation, .cameraFocus = view, .barIcon = "station"});
-    if (!isFirst) {
+    seller.tutorialHand = AddHand(sign.Owner());
+    if (!isFirst)
         seller.camPosition = view;
-        seller.tutorialHand = AddHand(sign.Owner());
-    }
     return seller;
 }
 

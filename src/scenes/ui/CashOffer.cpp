@@ -13,7 +13,7 @@ using Places::FromTop;
 constexpr float kWidth = 840;
 constexpr Vec2 kRowSize{kWidth, 164};
 constexpr Placement kMeans{
-    .anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft, .position = {412, 0}, .size = {92, 92}};
+    .anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft, .position = {388, 0}, .size = {88, 88}};
 
 struct Row {
     Text& caption;
@@ -22,8 +22,8 @@ struct Row {
 
 /// Reads from left to right: "Get x3 with", the means, and what comes of it.
 Row FillRow(Object& face, std::string caption) {
-    Text& text = AddOutlined(face, At(Anchor::kLeft, {192, 2}, {330, 80}), std::move(caption), 56);
-    return {text, AddPill(face, At(Anchor::kRight, {-156, 0}, {270, 84}), "coin", "").text};
+    Text& text = AddOutlined(face, At(Anchor::kLeft, {182, 2}, {310, 80}), std::move(caption), 56);
+    return {text, AddPill(face, At(Anchor::kRight, {-150, 0}, {264, 84}), "coin", "").text};
 }
 
 Object& AddStage(Object& card, const CashOfferSpec& spec) {
@@ -35,7 +35,7 @@ Object& AddStage(Object& card, const CashOfferSpec& spec) {
         AddPicture(inset, At(Vec2(sparkle), Vec2(sparkle.z)), "sparkle")
             .Owner()
             .Add<Motion>(Motion::Breathe(0.3f));
-    AddOutlined(inset, At(Anchor::kBottom, {0, 112}, {kWidth - 60, 64}), spec.message, 48);
+    AddOutlined(inset, At(Anchor::kBottom, {0, 116}, {kWidth - 100, 64}), spec.message, 48);
     Object& spot = AddGroup(inset, "spot", At({0, 66}, {380, 380}));
     Object& stage = AddGroup(spot, "stage");
     stage.Add<Motion>(Motion::Bob(14));

@@ -1,0 +1,79 @@
+#include "production/refinery/RefineryManager.h"
+#include "production/stations/PatrolStation.h"
+#include "production/stations/PsUnLocker.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/tutorial/BuildTutorial.h"
+#include "scenes/tutorial/Overlays.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "screen/tutorial/GameTutorialLatest.h"
+
+namespace tarnvale {
+
+namespace {
+
+struct UpgradeLesson {
+    Button& button;
+    Object& hand;
+};
+
+UpgradeLesson AddUpgradeLesson(GameScene& game, Button& card, std::string label) {
+    Button& button = AddStandIn(game.guides, card, std::move(label));
+    AddSpotlight(button.Owner());
+    return {button, AddHandOver(button)};
+}
+
+} // namespace
+
+void BuildGuidedTutorial(GameScene& game) {
+    GamePlayGuiNew& gui = *game.gui;
+    const PsUnLocker& firstStation = *game.Find<RefineryManager>().firstPsUnLocker;
+
+    const Announcement welcome = AddWelcome(game);
+    const UpgradeLesson speed = AddUpgradeLesson(game, *gui.employeeSpeedButton, "tutorial.speed");
+    const UpgradeLesson hire = AddUpgradeLesson(game, *gui.employeeCountButton, "tutorial.capacity");
+    const UpgradeLesson profit = AddUpgradeLesson(game, *gui.employeeEarningButton, "tutorial.profit");
+    Object& infoPanel = AddOverlay(game, "upgrade hint");
+    const Speech info = AddSpeechOverCards(infoPanel);
+    const Announcement train = AddAnnouncement(
+        game,
+        Line("All aboard!", "Barrels are piling up! Your *train* takes them to the refinery, to make fuel."),
+        "tutorial.train", "START TRAIN");
+
+    auto& tutorial =
+        game.root.AddChild("tutorial")
+            .Add<GameTutorialLatest>({
+                .welcomePanel = welcome.object,
+                .welcomeSkipButton = welcome.button.Owner(),
+                .infoPanel = infoPanel,
+                .titleTypeWriter = info.title.Owner().Add<UiTextTypeWriter>({.isAutoStop = true}),
+                .infoTypeWriter = info.Type({}),
+                .speedButton = speed.button,
+                .speedHand = speed.hand,
+                .speedTextInfo =
+                    Line("Start pumping!", "This one is on me. Tap *SPEED* to get your first pump going."),
+                .hireButton = hire.button,
+                .hireHand = hire.hand,
+                .hireTextInfo = Line("We struck oil!",
+                                     "Every barrel earns you cash. Tap *CAPACITY* to make room for more."),
+                .profitButton = profit.button,
+                .profitHand = profit.hand,
+                .profitTextInfo =
+                    Line("Make it pay!",
+                         "Tap *PROFIT* to earn more for each barrel. Upgrades unlock new pumps, too!"),
+                .levelUpTutorial = AddLevelUpOverlay(game),
+                .tapTapTutorial = AddTapOverlay(game),
+                .trainTutorialPanel = train.object,
+                .trainSkipButton = train.button.Owner(),
+                .processTutorialPanel = gui.stationHintPanel,
+                .handProcessAnimation = firstStation.tutorialHand,
+            });
+    tutorial.firstStationTutorialVehicles = firstStation.patrolStation->vehiclesList;
+    welcome.button.onClick.Add(tutorial, &GameTutorialLatest::HideWelcomePanel);
+    speed.button.onClick.Add(tutorial, &GameTutorialLatest::SpeedButtonClick);
+    hire.button.onClick.Add(tutorial, &GameTutorialLatest::CapacityButtonClick);
+    profit.button.onClick.Add(tutorial, &GameTutorialLatest::ProfitButtonClick);
+    train.button.onClick.Add(tutorial, &GameTutorialLatest::HideTrainTutorialPanel);
+    gui.gameTutorialLatest = tutorial;
+}
+
+} // namespace tarnvale

@@ -1,0 +1,62 @@
+#include "progression/chests/ChestOpenPanel.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/tutorial/BuildTutorial.h"
+#include "scenes/tutorial/Cover.h"
+#include "scenes/tutorial/Overlays.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "screen/tutorial/GameTutorialLatest.h"
+#include "screen/tutorial/GameTutorialNew.h"
+
+namespace tarnvale {
+
+namespace {
+
+/// A chest is left to finish, or its cards would be lost. It closes well enough off the stack.
+std::vector<Ref<Object>> PanelsToHide(GameScene& game) {
+    std::vector<Ref<Object>> panels;
+    for (BasePanel* panel : game.canvas.GetAll<BasePanel>())
+        if (!panel->Owner().Get<ChestOpenPanel>())
+            panels.emplace_back(panel->Owner());
+    return panels;
+}
+
+} // namespace
+
+void BuildOlderTutorial(GameScene& game) {
+    GamePlayGuiNew& gui = *game.gui;
+    const Announcement welcome = AddWelcome(game);
+
+    Object& choice = AddOverlay(game, "upgrade hint");
+    Object& cards =
+        Cover::Make(choice, "cards", {gui.employeeCountButton->Owner(), gui.employeeEarningButton->Owner()});
+    AddSpotlight(cards);
+    Button& hire = AddStandIn(cards, *gui.employeeCountButton, "tutorial.capacity");
+    Button& speed = AddStandIn(cards, *gui.employeeSpeedButton, "tutorial.speed");
+    Button& profit = AddStandIn(cards, *gui.employeeEarningButton, "tutorial.profit");
+    const InformationString line =
+        Line("Take your pick!", "This one is on me. Buy *any upgrade* to get your first pump going.");
+
+    auto& tutorial = game.root.AddChild("tutorial")
+                         .Add<GameTutorialNew>({
+                             .hireTutorial = choice,
+                             .hireButton = hire.Owner(),
+                             .SpeedButton = speed.Owner(),
+                             .ProfitButton = profit.Owner(),
+                             .levelUpTutorial = AddLevelUpOverlay(game),
+                             .tapTapTutorial = AddTapOverlay(game),
+                             .welcomePanel = welcome.object,
+                             .welcomeSkipButton = welcome.button.Owner(),
+                             .tutorailScreenThreeBtn = cards,
+                             .hideOtherPanel = PanelsToHide(game),
+                             .hands = {AddHandOver(hire), AddHandOver(speed), AddHandOver(profit)},
+                             .hireMachineText = AddSpeechOverCards(choice).Type(line),
+                             .capacityHireMachineString = line.infoText,
+                         });
+    welcome.button.onClick.Add(tutorial, &GameTutorialNew::HideWelcomePanel);
+    hire.onClick.Add(tutorial, &GameTutorialNew::HireButtonClick);
+    speed.onClick.Add(tutorial, &GameTutorialNew::SpeedButtonClick);
+    profit.onClick.Add(tutorial, &GameTutorialNew::ProfitButtonClick);
+    gui.gameTutorialLatest = nullptr;
+}
+
+} // namespace tarnvale
