@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/path/PathFollower.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/customers/Traffic.h"
 #include "production/customers/VehicleSpriteChangerScript.h"
@@ -20,6 +21,8 @@ using Mood = VehicleSpriteChangerScript::CurrentState;
 using enum NewVehicleWiring::Vehicles;
 
 constexpr float kLeavingSpeedFactor = 2;
+/// It closes up a little more than it must, so that it finds the way blocked and stops.
+constexpr float kCloseUpMargin = 0.01f;
 constexpr float kShowBarrelsDelay = 0.1f;
 /// The stretch of its path on which a rocket opens its launch station.
 constexpr float kRocketStationFrom = 0.25f;
@@ -35,7 +38,7 @@ void ShowMood(const Ref<VehicleSpriteChangerScript>& bubble, Mood mood) {
 } // namespace
 
 void NewVehicleScript::PoolMe(float pathPosition) {
-    splineController->SetPosition(pathPosition);
+    splineController->SetPosition(std::min(pathPosition, fuelStopPoint));
     Owner().SetActive(true);
     isVehicleIsMoving = true;
     stage = Stage::DrivingIn;
@@ -67,7 +70,6 @@ void NewVehicleScript::PauseVehicle() {
 
 void NewVehicleScript::OnFuelPointReached() {
     PauseVehicle();
-    _vehicleCollider->SetEnabled(false);
     ChangeVehicleAnimationAfterFuel();
     _pickedBarrels = 0;
     stage = Stage::Filling;
@@ -102,6 +104,7 @@ void NewVehicleScript::AddSimpleStorageBarrels() {
 
 void NewVehicleScript::GoAfterFilling() {
     patrolStation->HideFillImage();
+    _vehicleCollider->SetEnabled(false);
     stage = Stage::DrivingOff;
     StartVehicle();
     ShowMood(vehicleSprite, Mood::Happy);
@@ -129,15 +132,11 @@ void NewVehicleScript::ChangeVehicleAnimationAtEnd() {
 }
 
 void NewVehicleScript::OnCreate() {
-    splineController->marks = {fuelStopPoint};
     splineController->onEndReached.Add(*this, &NewVehicleScript::ChangeVehicleAnimationAtEnd);
 }
 
 void NewVehicleScript::DriveIn() {
-    if (IsTrafficAhead(*rayOrigin, patrolStation->saleRayDistance))
-        PauseVehicle();
-    else
-        StartVehicle();
+    WatchTraffic();
 
     const float position = splineController->Position();
     if (vehicles == NewRocket && !_rocketStationOpen && position >= kRocketStationFrom &&
@@ -148,6 +147,24 @@ void NewVehicleScript::DriveIn() {
     if (position >= fuelStopPoint)
         OnFuelPointReached();
     splineController->speed = BarrelsSystemNew::Instance->SaleVehicleSpeed();
+}
+
+void NewVehicleScript::WatchTraffic() {
+    // Under a boost one frame's travel can be longer than the gap that it keeps, so it looks that much further
+    // and marks the place where it will have closed up.
+    const float gap = patrolStation->saleRayDistance;
+    const float stride = BarrelsSystemNew::Instance->SaleVehicleSpeed() * Time::Delta();
+    const std::optional<float> traffic = DistanceToTraffic(*rayOrigin, gap + stride);
+    if (traffic && *traffic <= gap)
+        return PauseVehicle();
+
+    float halt = fuelStopPoint;
+    if (traffic) {
+        const float room = *traffic - gap + kCloseUpMargin;
+        halt = std::min(halt, splineController->Position() + room / splineController->path->Length());
+    }
+    splineController->marks = {halt};
+    StartVehicle();
 }
 
 void NewVehicleScript::Fill() {

@@ -31,11 +31,10 @@ struct NewVehicleWiring {
     Ref<PathFollower> splineController;
     /// Where on its path it stops for fuel.
     float fuelStopPoint;
-    /// At its nose, looking ahead.
+    /// Within its own collider, looking ahead.
     Ref<Object> rayOrigin;
     Ref<Object> cashGivePosition;
-    /// On the traffic layer, and switched off from the fuel stop on. For the queue to wait behind a vehicle
-    /// at the pump, that vehicle needs a second collider that stays on.
+    /// On the traffic layer. It is on until the vehicle leaves the pump, so that the queue waits behind it.
     Ref<Collider> _vehicleCollider;
     Ref<Animator> vehicleAnimator = {};
     Ref<Animator> rocketStation = {};
@@ -54,7 +53,7 @@ public:
     /// It is out on a visit.
     bool isVehicleIsMoving = false;
 
-    /// Begins a visit, at the start of its path or further along.
+    /// Begins a visit, at the start of its path or further along the way in.
     void PoolMe(float pathPosition = 0);
     /// One frame of the visit, run by the station.
     void CustomUpdate();
@@ -75,6 +74,7 @@ private:
     enum class Stage { Idle, DrivingIn, Filling, DrivingOff };
 
     void DriveIn();
+    void WatchTraffic();
     void Fill();
     int FillTarget() const;
     void SetParameter(const char* name, bool value);

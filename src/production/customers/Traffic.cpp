@@ -5,9 +5,9 @@
 
 namespace tarnvale {
 
-bool IsTrafficAhead(const Object& eye, float distance) {
-    return Physics::Raycast({eye.Position(), eye.Forward()}, distance, RefineryManager::Instance->trafficDetectMask)
-        .has_value();
+std::optional<float> DistanceToTraffic(const Object& eye, float reach) {
+    const auto hit = Physics::Raycast({eye.Position(), eye.Forward()}, reach, RefineryManager::Instance->trafficDetectMask);
+    return hit ? std::optional(hit->distance) : std::nullopt;
 }
 
 } // namespace tarnvale

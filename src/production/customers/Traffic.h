@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 namespace tarnvale {
 
 class Object;
 
-/// Whether a vehicle stands within that distance, straight ahead of `eye`.
-bool IsTrafficAhead(const Object& eye, float distance);
+/// How far it is to the next vehicle straight ahead of `eye`, if there is one within reach.
+std::optional<float> DistanceToTraffic(const Object& eye, float reach);
+inline bool IsTrafficAhead(const Object& eye, float reach) {
+    return DistanceToTraffic(eye, reach).has_value();
+}
 
 } // namespace tarnvale

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tarnvale {
+
+class PathFollower;
+
+struct VehicleLookWiring {
+    Ref<PathFollower> follower;
+    float fuelStop;
+    /// The model, which is put away at the end of the way, in case that is still in view.
+    Ref<Object> body;
+    /// Shown whenever it moves, and once it drives off.
+    Ref<Object> wake = {};
+    Ref<Object> exhaust = {};
+};
+
+/// Makes a customer's vehicle look as it should where it is on its way.
+class VehicleLook : public Wired<VehicleLookWiring> {
+public:
+    using Wired::Wired;
+
+    void OnEnable() override;
+    void LateUpdate() override;
+};
+
+} // namespace tarnvale
