@@ -67,19 +67,19 @@ constexpr const Make* kClientele[][kVehiclesAtStation] = {
 };
 
 constexpr float kRayHeight = 1;
-/// A ray does not see a vehicle in which it starts, so the station looks from behind the longest one.
-constexpr float kStationEyeSetback = 7;
 constexpr Vec2 kBubbleSize{100, 100};
 constexpr float kBubbleMetres = 4;
 
-SimpleStorage* AddBarrelSlots(const GameScene& game, Object& vehicle, Object& body, const Models::Vehicle& model) {
+SimpleStorage* AddBarrelSlots(const GameScene& game, Object& vehicle, Object& body,
+                              const Models::Vehicle& model) {
     if (model.barrelSlots.empty())
         return nullptr;
     // A slot pops to a scale of 1, so its barrel's size is on a child.
     SimpleStorageWiring wiring{.showBarrels = {}};
     for (const Vec3 at : model.barrelSlots) {
         Object& slot = body.AddChild("slot", at).SetActive(false);
-        Object& barrel = AddMesh(slot, "barrel", SharedMesh<Models::OilBarrel>(kRed, kCard), {}, game.normalMaterial);
+        Object& barrel =
+            AddMesh(slot, "barrel", SharedMesh<Models::OilBarrel>(kRed, kCard), {}, game.normalMaterial);
         wiring.showBarrels.push_back(slot);
         wiring.meshRenderers.push_back(barrel.SetLocalScale(model.barrelScale).Get<MeshRenderer>());
     }
@@ -99,10 +99,12 @@ VehicleSpriteChangerScript& AddMoodBubble(Object& vehicle, float height) {
     });
 }
 
-NewVehicleScript& AddVehicle(const GameScene& game, Object& parent, const Site::Lane& lane, const Make& make, Color paint) {
+NewVehicleScript& AddVehicle(const GameScene& game, Object& parent, const Site::Lane& lane, const Make& make,
+                             Color paint) {
     using enum PathFollowerSettings::Facing;
     Object& vehicle = parent.AddChild("vehicle").SetActive(false);
-    auto& follower = vehicle.Add<PathFollower>({.path = lane.path, .facing = make.kind == Vehicles::NewRocket ? Level : Along});
+    auto& follower = vehicle.Add<PathFollower>(
+        {.path = lane.path, .facing = make.kind == Vehicles::NewRocket ? Level : Along});
     Object& body = vehicle.AddChild("body");
     const Models::Vehicle model = make.build(body, paint);
     vehicle.Add<VehicleLook>({follower, lane.fuelStop, body, model.wake, model.exhaust});
@@ -114,16 +116,17 @@ NewVehicleScript& AddVehicle(const GameScene& game, Object& parent, const Site::
         // Looking from just inside its own tail keeps the queue as close as the ray allows.
         .rayOrigin = vehicle.AddChild("eye", {0, kRayHeight, 0.1f - size.z / 2}),
         .cashGivePosition = vehicle.AddChild("pay", kUp * (size.y + 1)),
-        ._vehicleCollider = vehicle.Add<Collider>({.size = size, .centre = kUp * size.y / 2.f, .layers = kTrafficLayer}),
+        ._vehicleCollider =
+            vehicle.Add<Collider>({.size = size, .centre = kUp * size.y / 2.f, .layers = kTrafficLayer}),
         .vehicleAnimator = body.Get<Animator>(),
         .simpleStorage = AddBarrelSlots(game, vehicle, body, model),
         .vehicleSprite = AddMoodBubble(vehicle, size.y + 0.4f),
     });
 }
 
-/// An object on the lane, looking the way that the customers come in.
-Object& AddOnLane(Object& parent, std::string name, const Site::Lane& lane, float position) {
-    return parent.AddChild(std::move(name), lane.path->PointAt(position)).SetRotation(LookRotation(lane.path->DirectionAt(0)));
+Animator& AddLaunchTower(Object& parent, const Site::Lane& lane) {
+    Object& pad = parent.AddChild("launch pad", lane.path->PointAt(lane.fuelStop));
+    return Models::LaunchTower(pad.SetRotation(LookRotation(lane.path->DirectionAt(0))));
 }
 
 } // namespace
@@ -134,10 +137,9 @@ void BuildCustomers(GameScene& game) {
     for (std::size_t i = 0; i < std::size(kClientele); ++i) {
         const Site::Lane& lane = Site::Stations().at(i).lane;
         PatrolStation& station = *stations.at(i);
-        station.rayOrigin = AddOnLane(customers, "laneStart", lane, 0).AddChild("eye", {0, kRayHeight, -kStationEyeSetback});
         Ref<Animator> launchTower;
         if (lane.kind == Site::LaneKind::Crawlerway)
-            launchTower = Models::LaunchTower(AddOnLane(customers, "launchPad", lane, lane.fuelStop));
+            launchTower = AddLaunchTower(customers, lane);
         for (std::size_t turn = 0; turn < kVehiclesAtStation; ++turn) {
             const Make& make = *kClientele[i][turn];
             NewVehicleScript& vehicle = AddVehicle(game, customers, lane, make, make.paints[turn]);

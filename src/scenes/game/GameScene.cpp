@@ -7,6 +7,7 @@
 #include "scenes/Palette.h"
 #include "scenes/achievements/BuildAchievements.h"
 #include "scenes/chests/BuildChests.h"
+#include "scenes/customers/BuildCustomers.h"
 #include "scenes/game/Features.h"
 #include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
@@ -50,6 +51,7 @@ void BuildGameScene(Object& root) {
     BuildTapBoost(game);
 
     BuildRefinery(game);
+    BuildCustomers(game);
 
     // (carriers)
 

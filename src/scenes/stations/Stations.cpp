@@ -74,7 +74,9 @@ ParticleSystem& AddGlow(Object& station) {
 }
 
 Object& AddRayOrigin(Object& station, const Path& lane) {
-    const Vec3 start = lane.PointAt(0) + kUp;
+    // A ray does not see a vehicle in which it starts, so it looks from behind the longest one.
+    constexpr float kSetback = 7;
+    const Vec3 start = lane.PointAt(0) + kUp - lane.DirectionAt(0) * kSetback;
     return station.AddChild("ray origin").SetPosition(start).LookAt(start + lane.DirectionAt(0));
 }
 

@@ -12,16 +12,22 @@ constexpr float kDeck = 1.6f;
 /// The outline of a hull of that beam and length at one height, with its bow raked forward by `rake`.
 Polyline Waterline(Vec2 size, float y, float rake = 0) {
     const Vec2 half = size / 2.f;
-    return {{0, y, half.y + rake},          {half.x * 0.7f, y, half.y * 0.68f + rake}, {half.x, y, half.y * 0.25f},
-            {half.x, y, -half.y * 0.8f},    {half.x * 0.6f, y, -half.y},               {-half.x * 0.6f, y, -half.y},
-            {-half.x, y, -half.y * 0.8f},   {-half.x, y, half.y * 0.25f},              {-half.x * 0.7f, y, half.y * 0.68f + rake}};
+    return {{0, y, half.y + rake},
+            {half.x * 0.7f, y, half.y * 0.68f + rake},
+            {half.x, y, half.y * 0.25f},
+            {half.x, y, -half.y * 0.8f},
+            {half.x * 0.6f, y, -half.y},
+            {-half.x * 0.6f, y, -half.y},
+            {-half.x, y, -half.y * 0.8f},
+            {-half.x, y, half.y * 0.25f},
+            {-half.x * 0.7f, y, half.y * 0.68f + rake}};
 }
 
 void Hull(MeshBuilder& m, Vec2 size, Color paint) {
     const Vec2 keel = size * Vec2{0.75, 0.92};
-    m.Loft({Waterline(keel, -0.6, -0.8), Waterline(size, kDeck - 0.45f)}, paint);
-    m.Loft({Waterline(size + 0.2f, kDeck - 0.45f), Waterline(size + 0.2f, kDeck - 0.04f)}, kCard);
-    m.Face(Waterline(size - Vec2{0.6, 0.9}, kDeck), kSoil.Lighter(0.25));
+    m.Loft({Waterline(keel, -0.6, -0.8), Waterline(size, kDeck - 0.45f)}, kCard);
+    m.Loft({Waterline(size + 0.2f, kDeck - 0.45f), Waterline(size + 0.2f, kDeck - 0.04f)}, paint);
+    m.Face(Waterline(size - Vec2{0.9, 1.4}, kDeck), kSoil.Lighter(0.25));
 }
 
 void Wheelhouse(MeshBuilder& m, float z, Vec2 plan, float height, Color roof) {
@@ -31,7 +37,8 @@ void Wheelhouse(MeshBuilder& m, float z, Vec2 plan, float height, Color roof) {
 }
 
 void Funnel(MeshBuilder& m, Vec3 base, float height, Color paint) {
-    m.BandedLathe(base, {{0.8, 0}, {0.76, height - 1}, {0.73, height - 0.45f}, {0.7, height}}, {paint, kCard, kTyre}, 7);
+    m.BandedLathe(base, {{0.8, 0}, {0.76, height - 1}, {0.73, height - 0.45f}, {0.7, height}},
+                  {paint, kCard, kTyre}, 7);
 }
 
 void TugBody(MeshBuilder& m, Color paint) {
@@ -47,7 +54,7 @@ void TugBody(MeshBuilder& m, Color paint) {
 
 void FreighterBody(MeshBuilder& m, Color paint) {
     Hull(m, {5, 13}, paint);
-    Wheelhouse(m, -4.4, {3.8, 2.4}, 3.4, kSteel);
+    Wheelhouse(m, -4.4, {3.8, 2.4}, 3.4, paint);
     Funnel(m, {0, kDeck + 3.6f, -4.7}, 1.7, paint);
     m.Block({-0.95, kDeck, -1.2}, {1.8, 1.6, 3.4}, kProfit);
     m.Block({0.95, kDeck, -1.2}, {1.8, 1.6, 3.4}, kBuy);
@@ -59,8 +66,20 @@ void FreighterBody(MeshBuilder& m, Color paint) {
 void Foam(MeshBuilder& m, Vec2 size) {
     const Vec2 half = size / 2.f;
     m.MirrorX([&] {
-        m.Patch({}, {{0, half.y + 0.5f}, {half.x + 0.3f, half.y * 0.55f}, {half.x + 2, -half.y - 2.5f}, {half.x - 0.6f, 0}, {0, 0}}, kFoam);
-        m.Patch({}, {{0, 1 - half.y}, {1.6, 1 - half.y}, {1.5, -half.y - 4.5f}, {0.6, -half.y - 1.5f}, {0, -half.y - 3}}, kFoam);
+        m.Patch({},
+                {{0, half.y + 0.5f},
+                 {half.x + 0.3f, half.y * 0.55f},
+                 {half.x + 2, -half.y - 2.5f},
+                 {half.x - 0.6f, 0},
+                 {0, 0}},
+                kFoam);
+        m.Patch({},
+                {{0, 1 - half.y},
+                 {1.6, 1 - half.y},
+                 {1.5, -half.y - 4.5f},
+                 {0.6, -half.y - 1.5f},
+                 {0, -half.y - 3}},
+                kFoam);
     });
 }
 
@@ -73,8 +92,9 @@ Vehicle Afloat(Object& body, const MeshPtr& ship, Vehicle vehicle, Vec3 funnelTo
     // With empty tanks it rolls about far more.
     AddThirst(body, Looping("Light", 2.6f, roll(6)), roll(1), Looping("Laden", 3.4f, roll(1.5f)));
 
-    Object& wake = AddMesh(*body.Parent(), "wake", SharedMesh<Foam>(Vec2{vehicle.size.x, vehicle.size.z}), kUp * 0.12f,
-                           MakeMaterial({.color = kWhite.WithAlpha(0.7f), .shading = Material::Shading::Unlit}));
+    Object& wake =
+        AddMesh(*body.Parent(), "wake", SharedMesh<Foam>(Vec2{vehicle.size.x, vehicle.size.z}), kUp * 0.12f,
+                MakeMaterial({.color = kWhite.WithAlpha(0.7f), .shading = Material::Shading::Unlit}));
     wake.Get<MeshRenderer>()->castsShadow = false;
     AddPuffs(wake, {0, 0.2, -vehicle.size.z / 2 - 1}, Vec3{0}, 1.8).SetActive(true);
     vehicle.wake = wake.SetActive(false);
