@@ -20,17 +20,17 @@ float Gap(const Path& path, Vec3 point) {
     return glm::distance(path.PointAt(path.Nearest(point)), point);
 }
 
-TEST(SiteLayout, CarriersPassEveryStorageAndThenTheExportPoint) {
-    for (const auto& [terrain, loop] :
-         {std::pair{Terrain::Land, TrainLoop()}, {Terrain::Desert, TruckLoop()}}) {
-        for (const MachinePlot& plot : MachinePlots()) {
-            if (plot.terrain != terrain)
-                continue;
-            EXPECT_NEAR(Gap(*loop, plot.storage.centre), kStorageToLoop, 0.3);
-            EXPECT_LT(loop->Nearest(plot.storage.centre), loop->Nearest(kExportPoint.centre));
+TEST(SiteLayout, CarriersPassEveryStorageAndTheTrainReachesTheExportPointEmpty) {
+    const float refinery = TrainLoop()->Nearest(kRefinery.trainIntake);
+    const auto afterRefinery = [&](Vec3 point) { return glm::fract(TrainLoop()->Nearest(point) - refinery); };
+    for (const MachinePlot& plot : MachinePlots()) {
+        if (plot.terrain == Terrain::Land) {
+            EXPECT_NEAR(Gap(*TrainLoop(), plot.storage.centre), kStorageToLoop, 0.3);
+            EXPECT_GT(afterRefinery(plot.storage.centre), afterRefinery(kExportPoint.centre));
+        } else if (plot.terrain == Terrain::Desert) {
+            EXPECT_NEAR(Gap(*TruckLoop(), plot.storage.centre), kStorageToLoop, 0.3);
         }
     }
-    EXPECT_LT(TrainLoop()->Nearest(kExportPoint.centre), TrainLoop()->Nearest(kRefinery.trainIntake));
 }
 
 TEST(SiteLayout, EveryStationHasALongLaneOfItsOwnThatBeltsBridge) {

@@ -57,7 +57,13 @@ void WagonCarrier::OnStart() {
     for (int id = 0; const auto& wagon : boggyStorages)
         wagon->boggyId = id++;
     ShowCarrierCount(storageText, 0);
-    After(kEntranceTrailSeconds, [this] { DisableTrail(); });
+    // The booster may be older than the carrier, as it is after a relaunch.
+    if (IsSpeedBoosterRunning())
+        CheckSpeedBooster(true, false);
+    After(kEntranceTrailSeconds, [this] {
+        if (!IsSpeedBoosterRunning())
+            DisableTrail();
+    });
 }
 
 Sequence WagonCarrier::UnloadWagons() {

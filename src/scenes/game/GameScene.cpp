@@ -6,6 +6,7 @@
 #include "scenes/AllScenes.h"
 #include "scenes/Palette.h"
 #include "scenes/achievements/BuildAchievements.h"
+#include "scenes/carriers/BuildCarriers.h"
 #include "scenes/chests/BuildChests.h"
 #include "scenes/customers/BuildCustomers.h"
 #include "scenes/game/Features.h"
@@ -53,7 +54,7 @@ void BuildGameScene(Object& root) {
     BuildRefinery(game);
     BuildCustomers(game);
 
-    // (carriers)
+    BuildCarriers(game);
 
     BuildShop(game);
     BuildFreeGems(game);

@@ -1,10 +1,12 @@
 #include "scenes/machines/BarrelStack.h"
 
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/Palette.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/models/props/Props.h"
+#include "scenes/ui/Widgets.h"
 
 namespace tarnvale {
 namespace {
@@ -38,7 +40,8 @@ MeshPtr CrudeBarrel(float scale) {
     return SharedMesh<ScaledBarrel>(scale);
 }
 
-StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeNew role, const BarrelStack& stack) {
+StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeNew role,
+                             const BarrelStack& stack) {
     const Vec3 cell = kCell * stack.scale;
     StorageWiring wiring{.storageType = role, .showBarrels = {}};
     for (int layer = 0; layer < stack.layers; ++layer) {
@@ -55,6 +58,12 @@ StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeN
     wiring.goldenParticle =
         AddSparkle(parent, stack.base + kUp * cell.y * 1.5f, Vec3{stack.columns, 0, stack.rows} * cell / 2.f);
     return wiring;
+}
+
+Text& AddBarrelCount(Object& parent, Vec3 at, std::string label, int digits) {
+    Object& canvas = Canvas::MakeInWorld(parent, "count", at, {130 + 60 * digits, 104}, 2.7f);
+    Ui::AddBox(canvas, Stretch(), Palette::kInk.WithAlpha(0.7f), 52);
+    return Ui::AddOutlined(canvas, Stretch(16, 0, 16, 0), "", 90, std::move(label));
 }
 
 } // namespace tarnvale

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Text.h"
 #include "production/storages/StorageNew.h"
 
 namespace tarnvale {
@@ -30,6 +31,10 @@ struct BarrelStack {
 /// Adds the slots and their golden sparkle to `parent`, and returns them ready for a storage:
 ///
 ///     wagon.Add<BoggyStorageNew>({...}, AddBarrelStack(game, load, role, {.columns = 2, .rows = 5}));
-StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeNew role, const BarrelStack& stack);
+StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeNew role,
+                             const BarrelStack& stack);
+
+/// A tag in the world for a count such as "2/5", wide enough for that many digits on either side.
+Text& AddBarrelCount(Object& parent, Vec3 at, std::string label, int digits = 2);
 
 } // namespace tarnvale

@@ -1,25 +1,22 @@
-#include "engine/ui/Canvas.h"
 #include "production/Contacts.h"
 #include "production/storages/MachineBarrelStorageNew.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/machines/BarrelStack.h"
 #include "scenes/machines/Machine.h"
 #include "scenes/models/machines/PlotModels.h"
-#include "scenes/ui/Widgets.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr BarrelStack kStack{.base = kUp * Models::kYardHeight, .columns = 4, .rows = 3, .layers = 2, .narrows = true};
+constexpr BarrelStack kStack{
+    .base = kUp * Models::kYardHeight, .columns = 4, .rows = 3, .layers = 2, .narrows = true};
 
 /// It stands clear of the barrels and of the payouts that rise from them: beside a yard that faces the
 /// camera, and in front of one that is side on.
 Text& AddCount(Object& storage, const MachinePlace& place) {
     const Site::Pad& pad = place.plot.storage;
     const Vec3 offset = pad.facing == 0 ? Vec3{7, 1, 0} : Vec3{0, 0.5f, 4.7f};
-    Object& canvas = Canvas::MakeInWorld(storage, "count", storage.ToLocal(pad.centre + offset), {250, 104}, 2.7f);
-    Ui::AddBox(canvas, Stretch(), Palette::kInk.WithAlpha(0.7f), 52);
-    return Ui::AddOutlined(canvas, Stretch(16, 0, 16, 0), "", 90, "storage." + place.name);
+    return AddBarrelCount(storage, storage.ToLocal(pad.centre + offset), "storage." + place.name);
 }
 
 } // namespace
@@ -27,7 +24,8 @@ Text& AddCount(Object& storage, const MachinePlace& place) {
 MachineBarrelStorageNew& AddMachineStorage(const MachinePlace& place, Object& start, Color trim) {
     const Site::Pad& pad = place.plot.storage;
     const MeshPtr yard = SharedMesh<Models::StorageYard>(trim, place.plot.terrain == Site::Terrain::Sea);
-    Object& storage = place.parent.AddChild("storage", pad.centre).SetLocalRotation(pad.Rotation()).SetActive(false);
+    Object& storage =
+        place.parent.AddChild("storage", pad.centre).SetLocalRotation(pad.Rotation()).SetActive(false);
     AddMesh(storage, "yard", yard).isStatic = true;
     storage.Add<Collider>({.size = {5, 6, 4}, .centre = {0, 2, Site::kStorageToLoop}, .tag = kStorageTag});
     return storage.Add<MachineBarrelStorageNew>(

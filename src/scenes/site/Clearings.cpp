@@ -26,6 +26,7 @@ Clearings::Clearings() {
         Add(*station.lane.path, station.lane.width + 1);
     }
     Add(*TrainLoop(), kLoopWidth);
+    Add(*GreenLoop(), kLoopWidth / 2);
     Add(*TruckLoop(), kLoopWidth);
 }
 

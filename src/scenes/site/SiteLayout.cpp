@@ -150,8 +150,14 @@ const std::vector<MachinePlot>& MachinePlots() {
 }
 
 PathPtr TrainLoop() {
-    static const PathPtr loop = Path::Rounded({{0, 0, 16}, {-28, 0, 16}, {-28, 0, -38}, {0, 0, -38}},
+    static const PathPtr loop = Path::Rounded({{-28, 0, 16}, {0, 0, 16}, {0, 0, -38}, {-28, 0, -38}},
                                               kLoopCornerRadius, Path::Ends::Closed);
+    return loop;
+}
+
+PathPtr GreenLoop() {
+    static const PathPtr loop = Path::Rounded(
+        {{-24.2, 0, -6.2}, {-3.8, 0, -6.2}, {-3.8, 0, -34.2}, {-24.2, 0, -34.2}}, 6.2f, Path::Ends::Closed);
     return loop;
 }
 

@@ -104,8 +104,12 @@ inline constexpr Pad kVisitorStage{{-16, 0, 29}, {16, 13}};
 
 /// Four on land, four in the desert and four at sea, each four in the order in which they are hired.
 const std::vector<MachinePlot>& MachinePlots();
-/// From just past the refinery: the land machines, the export point, the refinery.
+/// From just before the first land machine: that machine, the refinery, the export point, the other land
+/// machines. The train must reach the export point empty: on a full site the land machines alone would fill
+/// it.
 PathPtr TrainLoop();
+/// Round the green inside that loop, for the little train of the older tutorial's site.
+PathPtr GreenLoop();
 /// From just past the export point: the desert machines, the export point.
 PathPtr TruckLoop();
 /// One for each machine at sea.
