@@ -100,9 +100,7 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
 }
 
 TEST_F(RefineryTest, EachSignLeadsToTheNextUntilAllAreBought) {
-    Start(Preset::Played);
-    GameManagerNew::Instance->currentLevel = 1;
-    player.Wait(1.1);
+    StartPriced();
     HaltMachinesAndTours();
     SetBalance(1e7);
     for (const Site::StationPlan& plan : Site::Stations())

@@ -69,6 +69,18 @@ TEST_F(StationTourTest, SpendingTheMoneyElsewhereGivesTheCameraBack) {
     EXPECT_EQ(State().stations, 2);
 }
 
+TEST_F(StationTourTest, ATourBehindAnOpenPanelLetsThePlayerFinishWithItAndThenBuy) {
+    SetBalance(kEnoughForOne);
+    Relaunch(600);
+    ASSERT_TRUE(player.WaitFor([] { return IsHandOn(kNext); }, 10));
+    Tap("offline.collect");
+    Tap(kNext);
+    ExpectNoTourAfter(3);
+    EXPECT_EQ(State().stations, 2);
+    EXPECT_TRUE(State().popups.empty());
+    EXPECT_FALSE(IsReady("offline.collect"));
+}
+
 TEST_F(StationTourTest, AHiresFlightIsNeverCutShortAndEndsATourThatHasBegun) {
     const Object& machine = *Rig().machineUnlockFocus.focusPosition;
     const auto isAtMachine = [&] {

@@ -73,6 +73,21 @@ ParticleSystem& AddGlow(Object& station) {
                               .endColor = Models::kTeal});
 }
 
+/// Goes off as the station opens.
+void AddOpeningSparks(Object& station) {
+    station.AddChild("opening sparks", kUp * 4.f)
+        .Add<ParticleSystem>({.sprite = "star",
+                              .burst = 14,
+                              .playsOnEnable = true,
+                              .lifetime = 0.9f,
+                              .velocity = kUp * 17.f,
+                              .velocitySpread = {12, 5, 9},
+                              .area = {4, 1, 3},
+                              .acceleration = kUp * -34.f,
+                              .startSize = 3,
+                              .endSize = 0.4f});
+}
+
 Object& AddRayOrigin(Object& station, const Path& lane) {
     // A ray does not see a vehicle in which it starts, so it looks from behind the longest one.
     constexpr float kSetback = 7;
@@ -85,6 +100,7 @@ PatrolStation& AddStation(GameScene& game, Object& parent, const StationPlan& pl
     Object& station = parent.AddChild("station", plan.pad.centre).SetActive(false);
     AddMesh(station, "building", kBuildings.at(static_cast<std::size_t>(plan.lane.kind))(brand)).isStatic =
         true;
+    AddOpeningSparks(station);
     const Vec3 hop = station.ToWorld(Models::kInletPlace) - plan.belt->PointAt(1);
     return station.Add<PatrolStation>(
         {.patrolLocation = LocationOf(plan).name,
