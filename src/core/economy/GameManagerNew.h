@@ -191,6 +191,7 @@ private:
     void UpdateSatisfiedSpeed();
     Money PriceOf(int level, int upgradeSeconds, float timeFactor) const;
     bool CanUpgradeSpeed();
+    void QuickenWorkers();
     bool CanHire();
     void HireWorker();
 

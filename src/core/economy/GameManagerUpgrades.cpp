@@ -55,7 +55,7 @@ void GameManagerNew::UpdateEmployeeSpeed() {
         return;
     UpdateSatisfiedSpeed();
     SetBalance(totalMoney - currentSpeedUpgradePrice);
-    employeeSpeed += kSpeedPerLevel;
+    QuickenWorkers();
     currentSpeedUpgradePrice =
         PriceOf(++speedIndex, Preferences::Instance().upgrade_time_seconds_speed, timeToUpdateSpeedFactor);
     Shrink(timeToUpdateSpeedFactor);
@@ -86,7 +86,7 @@ void GameManagerNew::UpdateEmployeeEarningWithAd() {
 void GameManagerNew::UpdateEmployeeSpeedWithAd() {
     if (!CanUpgradeSpeed())
         return;
-    employeeSpeed += kSpeedPerLevel;
+    QuickenWorkers();
     ++speedIndex;
     EventManagerScript::SpeedUpgraded();
     AnnounceUpgrade();
@@ -149,6 +149,11 @@ Money GameManagerNew::PriceOf(int level, int upgradeSeconds, float timeFactor) c
 bool GameManagerNew::CanUpgradeSpeed() {
     isSpeedMax = employeeSpeed >= kEmployeeMaxSpeed;
     return !isSpeedMax;
+}
+
+void GameManagerNew::QuickenWorkers() {
+    employeeSpeed += kSpeedPerLevel;
+    isSpeedMax = employeeSpeed >= kEmployeeMaxSpeed;
 }
 
 bool GameManagerNew::CanHire() {

@@ -68,6 +68,7 @@ TEST_F(Upgrades, EveryMachineComesWithTheBarEvenPastTheCaps) {
         ASSERT_EQ(IsBarShown(), Machines() < kMachines) << sum;
     }
     EXPECT_EQ(Gui().employeeCountPriceText->text, "MAX");
+    EXPECT_EQ(Gui().employeeSpeedPriceText->text, "MAX");
     EXPECT_FALSE(Gui().employeeCountButton->IsInteractable());
 
     Relaunch();
