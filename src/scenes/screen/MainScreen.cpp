@@ -68,6 +68,11 @@ Counter AddCounter(Object& column, const Placement& place, const std::string& la
     return {object.Add<Button>(), pill};
 }
 
+/// Hangs from the top of the window, and calms the scenery behind the top row.
+void AddHeader(Object& column) {
+    AddBox(column, Places::FromTop(0, -24, {1125, 408}), Palette::kCard.WithAlpha(0.72f), 56);
+}
+
 /// Fills what lies above the safe area.
 Object& AddNotchBackground(Object& safeArea) {
     const Placement above{.anchorMin = Anchor::kTopLeft,
@@ -81,8 +86,9 @@ Object& AddNotchBackground(Object& safeArea) {
 
 void BuildMainScreen(GameScene& game) {
     Object& safeArea = AddGroup(game.hud, "safe area");
-    Object& notch = AddNotchBackground(safeArea);
     Object& column = AddColumn(safeArea, "column");
+    Object& notch = AddNotchBackground(safeArea);
+    AddHeader(column);
 
     const Counter money = AddCounter(column, Places::kMoney, "money", "coin");
     money.pill.text.size = 68;
