@@ -11,6 +11,7 @@
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/Tutorial.h"
 #include "playtest/Words.h"
+#include "progression/styles/MachineStyles.h"
 #include "scenes/site/SiteLayout.h"
 #include "screen/main/GamePlayGuiNew.h"
 
@@ -167,6 +168,11 @@ void StartBonus(Call& call) {
     (*GameManagerNew::Instance.*start)();
 }
 
+void OpenChest(Call& call) {
+    MachineStyles::Instance->chestOpenPanel->OpenChest(
+        call.words.OneOf<bool>({{"silver", false}, {"golden", true}}));
+}
+
 const std::map<std::string, void (*)(Call&)> kCommands{
     {"wait", [](Call& call) { call.player.Wait(call.words.Number()); }},
     {"until", Until},
@@ -198,6 +204,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"money", [](Call& call) { GameManagerNew::Instance->UpdateMoneyInstant(Money(call.words.Number())); }},
     {"gems", GiveGems},
     {"bonus", StartBonus},
+    {"chest", OpenChest},
 };
 
 std::string OneLine(const Json& json) {

@@ -45,6 +45,8 @@ void ChestOpenPanel::ShowChest(bool isGolden) {
     _currentPanel->SetActive(true);
     if (!isGolden) {
         LeaveShop();
+        // The shop has let the station hint go, but the chest still holds it back.
+        SetChestFlags(true);
         MachineStyles::Instance->freeChestTimer->ButtonClick();
     }
     AnalyticEvents::LogAd_chest_openEvent(isGolden ? "golden" : "silver");
@@ -53,11 +55,8 @@ void ChestOpenPanel::ShowChest(bool isGolden) {
 void ChestOpenPanel::LeaveShop() {
     MachineStyles::Instance->isShopOpenFromStyles = false;
     GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
-    if (!gui.IsShopShown())
-        return;
-    dynamic_cast<ShopPanel&>(gui.ShopPanel()).OuterExecution();
-    // The shop has let the station hint go, but the chest still holds it back.
-    SetChestFlags(true);
+    if (gui.IsShopShown())
+        dynamic_cast<ShopPanel&>(gui.ShopPanel()).OuterExecution();
 }
 
 void ChestOpenPanel::SetChestFlags(bool isOpen) {
@@ -67,10 +66,13 @@ void ChestOpenPanel::SetChestFlags(bool isOpen) {
 
 void ChestOpenPanel::ShowNextScreen() {
     MachineStyles& styles = *MachineStyles::Instance;
-    if (styles.isNewMachineAvailable)
+    if (styles.isNewMachineAvailable) {
+        // A golden chest won with a video leaves the shop showing, though it is off the stack.
+        LeaveShop();
         styles.OpenMachineStylesPanel();
-    else if (!styles.isFromDailyReward && GamePlayGuiNew::Instance->IsStackEmpty())
+    } else if (!styles.isFromDailyReward && GamePlayGuiNew::Instance->IsStackEmpty()) {
         GamePlayGuiNew::Instance->StoreButtonClick();
+    }
     styles.isFromDailyReward = false;
 }
 

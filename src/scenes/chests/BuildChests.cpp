@@ -23,7 +23,8 @@ Object& AddMark(Object& parent, std::string name, Vec2 position) {
 }
 
 Object& AddInfoCard(Object& parent) {
-    return AddCard(parent, At({0, kInfoHeight}, {760, 230}), Palette::kCard, 56).SetActive(false);
+    return AddCard(parent, At({0, kInfoHeight}, {760, 230}), Palette::kInk.Lighter(0.14f), 56)
+        .SetActive(false);
 }
 
 Text& AddAmount(Object& info, Sprite icon, std::string label, Color color) {
@@ -41,7 +42,7 @@ RewardShowPanel& AddRewardShow(Object& screen, Object& cardPlace) {
     Object& gemsInfo = AddInfoCard(show);
     Object& machineInfo = AddInfoCard(show);
     const Bar bar = AddBar(machineInfo, At({0, -38}, {660, 76}), Palette::kBuy, "chest.cards");
-    Text& title = AddBody(machineInfo, At({0, 54}, {660, 80}), "", 62, "chest.machine");
+    Text& title = AddOutlined(machineInfo, At({0, 54}, {660, 80}), "", 62, "chest.machine");
 
     return show.Add<RewardShowPanel>({
         .machineDisplayCard = AddRewardCard(show, CardType::Machine),
@@ -56,7 +57,7 @@ RewardShowPanel& AddRewardShow(Object& screen, Object& cardPlace) {
         .cashInfo = cashInfo,
         .infoTextCash = AddAmount(cashInfo, "coin", "chest.cash", Palette::kYellow),
         .gemsInfo = gemsInfo,
-        .infoTextGems = AddAmount(gemsInfo, "gem", "chest.gems", Palette::kGem.Lighter(0.3f)),
+        .infoTextGems = AddAmount(gemsInfo, "gem", "chest.gems", Palette::kGem.Lighter(0.5f)),
         .machineInfo = machineInfo,
         .upgradeTitle = title,
         .barFillImage = bar.fill,
@@ -67,7 +68,7 @@ RewardShowPanel& AddRewardShow(Object& screen, Object& cardPlace) {
 } // namespace
 
 void BuildChests(GameScene& game) {
-    Object& screen = AddDimmer(game.panels, "chest", 0.9f);
+    Object& screen = AddDimmer(game.panels, "chest", 0.94f);
     Object& cardPlace = AddMark(screen, "card place", {0, 330});
     screen.Add<ChestOpenPanel>({.silverChestPanel = AddChest(screen, ChestType::Silver, cardPlace),
                                 .goldenChestPanel = AddChest(screen, ChestType::Golden, cardPlace)});

@@ -4,7 +4,7 @@ namespace tarnvale {
 
 struct GameScene;
 
-/// The screen on which chests are opened. It lies over every panel built before it.
+/// The screen on which chests are opened.
 void BuildChests(GameScene& game);
 
 } // namespace tarnvale

@@ -19,10 +19,12 @@ struct Look {
     const char* opened;
     Color ribbon;
     Color light;
+    Color backdrop;
 };
-constexpr Look kSilver{"SILVER CHEST", "chest-silver", "chest-silver-open", Palette::kSpeed, Palette::kGlass};
-constexpr Look kGolden{"GOLDEN CHEST", "chest-golden", "chest-golden-open", Palette::kProfit,
-                       Palette::kGolden};
+constexpr Look kSilver{"SILVER CHEST",  "chest-silver",  "chest-silver-open",
+                       Palette::kSpeed, Palette::kGlass, Palette::kSeaDeep};
+constexpr Look kGolden{"GOLDEN CHEST",   "chest-golden",   "chest-golden-open",
+                       Palette::kProfit, Palette::kGolden, kGemGround};
 
 /// The chest fills the middle of the screen until it opens, then makes room for its cards.
 constexpr float kChestSize = 720;
@@ -62,7 +64,7 @@ void AddBurst(Object& parent, Color color) {
     Object& burst = AddGroup(parent, "burst", At(kMiddle - kFoot, Vec2{2400}));
     AddPicture(burst, Stretch(), "glow", color);
     AddPicture(burst, Stretch(300), "glow");
-    AddPicture(burst, Stretch(400), "ring");
+    AddPicture(burst, Stretch(400), "ring", color.WithAlpha(0.55f));
     for (int i = 0; i < kSparkles; ++i) {
         const float angle = 2 * kPi * i / kSparkles;
         const float reach = 420 + 170.f * (i % 3);
@@ -88,6 +90,8 @@ Object& AddChest(Object& parent, ChestType type, Object& cardPlace) {
     const Look& look = type == ChestType::Golden ? kGolden : kSilver;
     const Placement whole = At({0, 0}, Vec2{kChestSize});
     Object& show = AddGroup(parent, look.closed).SetActive(false);
+
+    AddPicture(show, At({0, 0}, Vec2{2800}), "glow", look.backdrop);
 
     Object& closed = AddGroup(show, "closed", At(kMiddle, whole.size));
     closed.Add<Motion>(Motion::PopIn(0.3f));

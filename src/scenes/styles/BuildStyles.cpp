@@ -31,8 +31,10 @@ Object& AddGuideWords(Object& column) {
 
 /// The guide ends in the shop, which it keeps open until the free chest is taken.
 void JoinShop(GameScene& game, MachineStyles& styles) {
-    (void)game;
-    (void)styles;
+    Object& shop = game.gui->ShopPanel().Owner();
+    styles.closeButtons.emplace_back(shop.Find("shop.close"));
+    styles.chestFreeButton = shop.Find("shop.freeGolden");
+    styles.freeChestTimer = game.Find<FreeChestTimer>();
 }
 
 } // namespace
@@ -41,14 +43,12 @@ void BuildStyles(GameScene& game) {
     const Panel panel =
         AddPanel(game.panels,
                  {.name = "styles", .title = "MACHINE STYLES", .size = {1040, 1500}, .color = Palette::kGem});
-    // It is not on the pop-up stack, so any other panel may open while it shows, and must be within reach.
-    panel.object.SetSiblingIndex(0);
     panel.object.Add<InterstitialShown>();
     AddBody(panel.card, At({0, 590}, {920, 60}), "Collect cards from chests to upgrade!", 42).color =
         kSoftInk;
     const ButtonParts shop = AddButton(
         panel.card, At({0, -620}, {620, kButtonSize.y}),
-        {.label = "styles.shop", .text = "GET CARDS", .icon = "chest-golden", .color = Palette::kProfit});
+        {.label = "styles.shop", .text = "GET CARDS", .icon = "chest-golden", .color = Palette::kSpeed});
 
     Object& stylesButton = *game.gui->machineStylesButton;
     Object& body = *panel.card.Parent();

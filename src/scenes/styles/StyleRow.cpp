@@ -44,7 +44,7 @@ Text& AddStyleNumber(Object& tile) {
 }
 
 Text& AddBoost(Object& row, const std::string& label) {
-    Text& caption = AddBody(row, At({20, 22}, {290, 50}), "Cash per barrel", 36);
+    Text& caption = AddBody(row, At({40, 24}, {330, 56}), "Cash boost", 44);
     caption.color = kSoftInk;
     caption.align = Text::Align::Left;
     return AddPill(row, At({336, 26}, {210, 68}), "coin", "", label, Palette::kProfit).text;

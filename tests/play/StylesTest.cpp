@@ -1,0 +1,171 @@
+#include "play/ChestFixture.h"
+
+namespace tarnvale {
+namespace {
+
+class StylesTest : public ChestFixture {
+protected:
+    static Sprite LookOf(int machine) {
+        return MachinesHandlerNew::Instance->allLockers.at(machine)->barIcon;
+    }
+
+    /// What the next barrel of a lone machine pays.
+    double NextPayout() {
+        const double before = State().money;
+        player.WaitFor([before] { return State().money > before; }, 10);
+        return State().money - before;
+    }
+
+    /// The guide is due 15 s after a launch with enough machines.
+    void StartGuide(Values stored = {}) {
+        stored.insert({{"ChestTutorialDone", 0}, {"styles_guide_call", 0}});
+        StartAlone(stored);
+        ASSERT_TRUE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 17));
+    }
+
+    void FinishGuide() {
+        Tap("open.styles");
+        EXPECT_EQ(TextOf("styles.guide"), "");
+        EXPECT_FALSE(IsReady("styles.close"));
+        Tap("styles.shop");
+        player.Until("shop.freeGolden", 1);
+        EXPECT_FALSE(IsReady("shop.close"));
+        Tap("shop.freeGolden");
+        WatchChest();
+        Tap(IsReady("shop.close") ? "shop.close" : "styles.close");
+        ExpectMainScreen();
+    }
+};
+
+TEST_F(StylesTest, ChestsLeadToAStyleThatSwapsTheMachineDoublesItsPayAndLasts) {
+    StartAlone();
+    GiveGems(210);
+    Tap("open.shop");
+    for (int chest = 0; chest < 3 && !IsReady("styles.land"); ++chest) {
+        Tap("shop.golden");
+        WatchChest();
+    }
+    player.Wait(2);
+    EXPECT_NEAR(NextPayout(), kBarrelPay, 0.01);
+    const std::string surplus = std::to_string(Land().upgradesNo - 15) + "/30";
+    const Object& old = Machine(0).Owner();
+
+    Tap("styles.land");
+    EXPECT_EQ(TextOf("styles.land.boost"), "x2");
+    player.Wait(2);
+    ExpectMainScreen();
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_EQ(State().machines, 1);
+    EXPECT_EQ(LookOf(0), "machine-land-1");
+    EXPECT_NEAR(NextPayout(), 2 * kBarrelPay, 0.01);
+    EXPECT_EQ(Journalled("machine_upgrade"), 1);
+
+    Relaunch();
+    player.Wait(1.1);
+    EXPECT_EQ(LookOf(0), "machine-land-1");
+    EXPECT_NEAR(NextPayout(), 2 * kBarrelPay, 0.01);
+    Tap("open.styles");
+    EXPECT_EQ(TextOf("styles.land.cards"), surplus);
+}
+
+TEST_F(StylesTest, CarriersGoOnEmptyingTheMachinesOfEveryTerrainAfterASwap) {
+    StartWithMachines(
+        3, {{"LandMachineupgradeNo", 15}, {"SandMachineupgradeNo", 15}, {"WaterMachineupgradeNo", 15}});
+    for (const std::string terrain : {"land", "sand", "water"}) {
+        Tap("open.styles");
+        Tap("styles." + terrain);
+        player.Wait(1.5);
+        ExpectMainScreen();
+    }
+    EXPECT_EQ(State().machines, 3);
+    for (int machine = 0; machine < 3; ++machine) {
+        EXPECT_TRUE(LookOf(machine).ends_with("-1"));
+        const auto& storage = *Machine(machine).barrelStorage;
+        int last = 0;
+        const auto isEmptied = [&] { return std::exchange(last, storage.countIndex) > storage.countIndex; };
+        EXPECT_TRUE(player.WaitFor(isEmptied, 60)) << LookOf(machine);
+    }
+}
+
+TEST_F(StylesTest, LeavingInTheFirstSecondLosesNothing) {
+    Start(Preset::Played, {{"LandMachinemachineNo", 2}, {"SandMachineupgradeNo", 9}});
+    player.Away(1);
+    Relaunch();
+    player.Wait(1.1);
+    EXPECT_EQ(Land().machineNo, 2);
+    EXPECT_EQ(Styles().Row(MachineType::SandMachine).machineNo, 0);
+    EXPECT_EQ(Styles().Row(MachineType::SandMachine).upgradesNo, 9);
+    EXPECT_TRUE(MachineStyles::IsChestTutorialDone());
+}
+
+TEST_F(StylesTest, DamagedIndicesAndListsLeaveWorkingStyles) {
+    StartWithMachines(3, {{"LandMachinemachineNo", 99},
+                          {"SandMachinemachineNo", -4},
+                          {"SandMachineupgradeNo", -7},
+                          {"WaterMachineupgradeNo", std::numeric_limits<int>::max()},
+                          {"meta_total_upgrades_string", "15,lots"},
+                          {"meta_cash_boost_string", ""},
+                          {"meta_upgrades_percentage_string", ";"}});
+    EXPECT_EQ(LookOf(0), "machine-land-2");
+    EXPECT_EQ(LookOf(1), "machine-sand-0");
+    Tap("open.styles");
+    EXPECT_EQ(TextOf("styles.land.max"), "MAX");
+    EXPECT_EQ(TextOf("styles.land.boost"), "x3");
+    EXPECT_EQ(TextOf("styles.sand.cards"), "0/15");
+    Tap("styles.water");
+    player.Wait(1.5);
+    EXPECT_EQ(LookOf(2), "machine-water-1");
+
+    Styles().chestOpenPanel->OpenChest(true);
+    WatchChest();
+    const int cards = Styles().Row(MachineType::SandMachine).upgradesNo;
+    EXPECT_TRUE(cards == 6 || cards == 12 || cards == 18) << cards;
+}
+
+TEST_F(StylesTest, TheShopReturnsToTheStylesThatOpenedIt) {
+    Start(Preset::Played);
+    Tap("open.styles");
+    Tap("styles.shop");
+    Tap("shop.close");
+    Tap("styles.close");
+    ExpectMainScreen();
+}
+
+TEST_F(StylesTest, TheGuideLeadsToAFreeGoldenChestOnce) {
+    StartGuide();
+    FinishGuide();
+    EXPECT_GE(Land().upgradesNo, 6);
+
+    Relaunch();
+    EXPECT_FALSE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 17));
+    Tap("open.shop");
+    player.Until("shop.close", 1);
+    EXPECT_FALSE(IsReady("shop.freeGolden"));
+}
+
+TEST_F(StylesTest, AnUpgradeInTheMiddleOfTheGuideLeavesTheShopAWayOut) {
+    StartGuide({{"LandMachineupgradeNo", 15}});
+    Tap("open.styles");
+    Tap("styles.land");
+    Tap("open.shop");
+    Tap("shop.close");
+    ExpectMainScreen();
+    EXPECT_NE(TextOf("styles.guide"), "");
+    FinishGuide();
+}
+
+TEST_F(StylesTest, TheGuideWaitsForItsMachinesAndCanBeTunedAway) {
+    const auto guideComes = [this] {
+        return player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 17);
+    };
+    StartWithMachines(3, {{"ChestTutorialDone", 0}});
+    EXPECT_FALSE(guideComes());
+    GameManagerNew::Instance->earningIndex += 10;
+    Relaunch(0, {{"is_chest_tutorial", 0}});
+    EXPECT_FALSE(guideComes());
+    Relaunch(0, {{"is_chest_tutorial", 1}});
+    EXPECT_TRUE(guideComes());
+}
+
+} // namespace
+} // namespace tarnvale
