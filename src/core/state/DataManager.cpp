@@ -208,7 +208,7 @@ void DataManager::SetIsDiamondsBoosterGuideDone(int value) {
 }
 
 int DataManager::BoosterPermanentState() {
-    return kBoosterPermanentState.GetWithin(0, 1);
+    return kBoosterPermanentState.GetWithin(0, 2);
 }
 
 void DataManager::SetBoosterPermanentState(int value) {

@@ -120,8 +120,10 @@ void BoosterManagerNew::Update() {
 }
 
 void BoosterManagerNew::OnFocus(bool hasFocus) {
-    if (!hasFocus)
-        SaveActiveBoosters();
+    if (hasFocus)
+        return;
+    SaveActiveBoosters();
+    CollectTimeWarpOnLeaving();
 }
 
 std::vector<BoosterManagerNew::RunningBooster>::iterator BoosterManagerNew::Find(int factor) {

@@ -99,7 +99,7 @@ public:
     void Update() override;
     void OnFocus(bool hasFocus) override;
     void OnPause(bool isPaused) override { OnFocus(!isPaused); }
-    void OnQuit() override { SaveActiveBoosters(); }
+    void OnQuit() override { OnFocus(false); }
     void OnDisable() override { SaveActiveBoosters(); }
 
 private:
@@ -115,6 +115,8 @@ private:
     /// Takes the gems, or tells the player that there are too few.
     static bool PayGems(int price);
     void ShowTimePanel(int index);
+    /// The gems are gone already, and a game that is left may never come back to the panel.
+    void CollectTimeWarpOnLeaving();
 
     std::vector<RunningBooster>::iterator Find(int factor);
     SpeedBoosterTimer& MakeCountdown(int factor, float seconds);

@@ -144,6 +144,13 @@ void BoosterManagerNew::ShowTimePanel(int index) {
     timeRewardPanel->SetActive(true);
 }
 
+void BoosterManagerNew::CollectTimeWarpOnLeaving() {
+    if (!timeRewardPanel->IsOn())
+        return;
+    OnTimeWarpCollectButtonClick();
+    GameManagerNew::Instance->SaveData();
+}
+
 void BoosterManagerNew::GrantBooster(int factor, int minutes) {
     ActivateNewBooster(factor, SaturateToInt(minutes * 60.0));
     boosterPanel->SetActive(true);

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Ui;
 
-constexpr Color kShortOfGems = Color::Hex(0xFF9C8C);
+constexpr Color kShortOfGems = Color::Hex(0xFFB4A6);
 
 struct FreeUpgrade {
     RewardType type;
@@ -51,8 +51,8 @@ Object& GatherLook(Object& button) {
 
 /// Returns its picture.
 Object& AddSilverChest(GameScene& game, Shelves& shelves) {
-    const WideCard card = shelves.AddWideCard("SILVER CHEST", "Gems, cash and style cards", "chest-silver",
-                                              Color::Hex(0x7FB4E8));
+    const WideCard card =
+        shelves.AddWideCard("SILVER CHEST", "Gems, cash and style cards", "chest-silver", Palette::kShallows);
     const Offer offer = AddOffer(card.buttons, WideCard::kWhole, "shop", RewardType::silver_chest, "FREE");
     offer.direct.object.label = "shop.silver";
     offer.video.object.label = VideoLabel(RewardType::silver_chest);
@@ -82,7 +82,7 @@ struct GoldenChest {
 
 GoldenChest AddGoldenChest(Shelves& shelves) {
     const WideCard card =
-        shelves.AddWideCard("GOLDEN CHEST", "More gems, more style cards", "chest-golden", Palette::kYellow);
+        shelves.AddWideCard("GOLDEN CHEST", "More gems, more style cards", "chest-golden", Palette::kSpeed);
     const ButtonParts buy = AddGemButton(card.buttons, WideCard::kLeftHalf, "shop.golden", "");
     GatherLook(buy.object);
     Object& cover = AddGroup(card.buttons, "short of gems", WideCard::kLeftHalf);

@@ -47,7 +47,7 @@ WideCard Shelves::AddWideCard(std::string name, std::string text, Sprite picture
         AddCard(view.Content(), Places::FromTop(0, AddRow(kWideCardHeight), {kWidth, kWideCardHeight}));
     Object& niche = AddNiche(card, At(Anchor::kLeft, {176, 7}, {310, 294}), color);
     AddRays(niche, Stretch(4), kWhite.WithAlpha(0.5f));
-    AddOutlined(card, At({165, 118}, {660, 72}), std::move(name), 60).color = color.Lighter(0.35f);
+    AddOutlined(card, At({165, 118}, {660, 72}), std::move(name), 60);
     return {AddPicture(niche, At({0, 0}, {236, 236}), std::move(picture)),
             AddBody(card, At({165, 46}, {660, 56}), std::move(text), 38),
             AddGroup(card, "buttons", At({165, -72}, WideCard::kWhole.size))};

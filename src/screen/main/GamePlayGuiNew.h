@@ -107,6 +107,9 @@ public:
     void ShowPopUp(BasePanel& basePanel);
     /// Pops the top panel without hiding it. If it was the last, a level-up that is due opens.
     void HidePopUp();
+    /// What the last pop does: unless something is still in the way, brings back the bonus buttons and
+    /// opens a level-up that is due.
+    void ReturnToMainScreen();
     bool IsStackEmpty() const { return uiStack.empty(); }
     /// Bottom first.
     const std::vector<Ref<BasePanel>>& Stack() const { return uiStack; }

@@ -37,6 +37,10 @@ void GamePlayGuiNew::HidePopUp() {
     canShowStore = false;
     if (!uiStack.empty())
         uiStack.back()->Owner().SetActive(true);
+    ReturnToMainScreen();
+}
+
+void GamePlayGuiNew::ReturnToMainScreen() {
     if (!IsScreenFree())
         return;
 

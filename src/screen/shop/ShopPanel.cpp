@@ -50,8 +50,9 @@ void ShopPanel::ClosePanel() {
 
 void ShopPanel::ScrollToPosition(int position) {
     const auto scroll = [this](float to, float seconds) {
-        Tween::Value(*scrollRect, 1, to, seconds, [this](float at) { scrollRect->SetPosition(at); })
-            .With(Ease::Linear);
+        Tween::Value(*scrollRect, 1, to, seconds, [this](float at) {
+            scrollRect->SetPosition(at);
+        }).With(Ease::Linear);
     };
     if (position == kCoins)
         scroll(coinLocation, kScrollToCoinsSeconds);
@@ -73,7 +74,13 @@ void ShopPanel::InnerExecution() {
 void ShopPanel::OuterExecution() {
     isSlidingOut = true;
     bg->SetEnabled(false);
-    SlideTo(*outerPosition, kSlideOutSeconds).OnComplete([this] { ClosePanel(); });
+    // The not-enough panel or a camera move may have popped the shop, which leaves its own close no pop.
+    const bool wasPopped = GamePlayGuiNew::Instance->IsStackEmpty();
+    SlideTo(*outerPosition, kSlideOutSeconds).OnComplete([this, wasPopped] {
+        ClosePanel();
+        if (wasPopped)
+            GamePlayGuiNew::Instance->ReturnToMainScreen();
+    });
     SoundManager::Instance->PlayVibration(SoundManager::kSoftBuzz);
     SoundManager::Instance->PlayShopCloseSound();
     GameManagerNew::Instance->isBlockStationTutorial = false;
