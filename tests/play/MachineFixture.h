@@ -13,8 +13,8 @@ namespace tarnvale {
 /// The whole game, with a view of its machines.
 class MachineFixture : public GameFixture {
 protected:
-    /// What a barrel pays at its machine before any upgrade.
-    static constexpr double kBarrelPay = 50;
+    /// What a barrel pays at its machine before any upgrade: a tenth of 500, and all profit is doubled.
+    static constexpr double kBarrelPay = 100;
 
     /// By its place in the unlock order.
     static MachineOperatorNew& Machine(int index) {
