@@ -4,11 +4,6 @@
 
 namespace tarnvale::Ui {
 
-void ButtonLook::SetColor(Color value) {
-    color = value;
-    Paint();
-}
-
 void ButtonLook::OnEnable() {
     Listen(button->onInteractableChanged, [this](bool) { Paint(); });
     Listen(button->onPressedChanged, &ButtonLook::Sink);

@@ -18,8 +18,6 @@ class ButtonLook : public Wired<ButtonLookWiring> {
 public:
     using Wired::Wired;
 
-    void SetColor(Color value);
-
     void OnEnable() override;
 
 private:
