@@ -67,6 +67,8 @@ constexpr const Make* kClientele[][kVehiclesAtStation] = {
 };
 
 constexpr float kRayHeight = 1;
+/// How far from the end of its lane a vehicle is clear of the tunnel or hangar.
+constexpr float kUnderCover = 18;
 constexpr Vec2 kBubbleSize{100, 100};
 constexpr float kBubbleMetres = 4;
 
@@ -107,8 +109,15 @@ NewVehicleScript& AddVehicle(const GameScene& game, Object& parent, const Site::
         {.path = lane.path, .facing = make.kind == Vehicles::NewRocket ? Level : Along});
     Object& body = vehicle.AddChild("body");
     const Models::Vehicle model = make.build(body, paint);
-    vehicle.Add<VehicleLook>({follower, lane.fuelStop, body, model.wake, model.exhaust});
     const Vec3 size = model.size;
+    VehicleSpriteChangerScript& bubble = AddMoodBubble(vehicle, size.y + 0.4f);
+    vehicle.Add<VehicleLook>({.follower = follower,
+                              .inOpenFrom = kUnderCover / lane.path->Length(),
+                              .fuelStop = lane.fuelStop,
+                              .moodCanvas = bubble.Owner().Parent(),
+                              .body = body,
+                              .wake = model.wake,
+                              .exhaust = model.exhaust});
     return vehicle.Add<NewVehicleScript>({
         .vehicles = make.kind,
         .splineController = follower,
@@ -120,7 +129,7 @@ NewVehicleScript& AddVehicle(const GameScene& game, Object& parent, const Site::
             vehicle.Add<Collider>({.size = size, .centre = kUp * size.y / 2.f, .layers = kTrafficLayer}),
         .vehicleAnimator = body.Get<Animator>(),
         .simpleStorage = AddBarrelSlots(game, vehicle, body, model),
-        .vehicleSprite = AddMoodBubble(vehicle, size.y + 0.4f),
+        .vehicleSprite = bubble,
     });
 }
 

@@ -24,6 +24,7 @@ void VehicleLook::OnEnable() {
 void VehicleLook::LateUpdate() {
     const float position = follower->Position();
     Show(body, position < 1);
+    Show(moodCanvas, position > inOpenFrom && position < 1 - inOpenFrom);
     Show(wake, follower->IsPlaying());
     Show(exhaust, position > fuelStop);
 }

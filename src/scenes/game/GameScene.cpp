@@ -9,6 +9,7 @@
 #include "scenes/carriers/BuildCarriers.h"
 #include "scenes/chests/BuildChests.h"
 #include "scenes/customers/BuildCustomers.h"
+#include "scenes/dressing/BuildDressing.h"
 #include "scenes/game/Features.h"
 #include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
@@ -43,7 +44,7 @@ void BuildGameScene(Object& root) {
     BuildCamera(game);
     BuildPayouts(game);
 
-    BuildLandscape(game.site);
+    const std::vector<Object*> trees = BuildLandscape(game.site);
 
     BuildMainScreen(game);
 
@@ -53,6 +54,7 @@ void BuildGameScene(Object& root) {
 
     BuildRefinery(game);
     BuildCustomers(game);
+    BuildDressing(game, trees);
 
     BuildCarriers(game);
 

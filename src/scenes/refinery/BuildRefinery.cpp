@@ -52,8 +52,8 @@ void AddFlare(Object& refinery) {
 
 void AddSmoke(Object& refinery, Vec3 top) {
     refinery.AddChild("smoke", top + kUp * 0.5f)
-        .Add<ParticleSystem>({.rate = 3,
-                              .maxParticles = 10,
+        .Add<ParticleSystem>({.rate = 2.5f,
+                              .maxParticles = 30,
                               .playsOnEnable = true,
                               .lifetime = 3,
                               .velocity = kUp * 3.2f,

@@ -9,6 +9,7 @@ namespace tarnvale::Site {
 namespace {
 
 constexpr float kLoopWidth = 6;
+constexpr float kWalkWidth = 2;
 constexpr float kAirborne = 12;
 
 } // namespace
@@ -24,6 +25,12 @@ Clearings::Clearings() {
         Add(station.pad);
         Add(*station.belt, kBeltWidth);
         Add(*station.lane.path, station.lane.width + 1);
+    }
+    for (const Round& round : WorkersRounds()) {
+        for (auto from = round.stops.begin(); from != round.stops.end(); ++from) {
+            for (auto to = from + 1; to != round.stops.end(); ++to)
+                Add(Path({*from, *to}), kWalkWidth);
+        }
     }
     Add(*TrainLoop(), kLoopWidth);
     Add(*GreenLoop(), kLoopWidth / 2);

@@ -120,7 +120,7 @@ void Desert(Scenery& scenery) {
 }
 
 void Shore(Scenery& scenery) {
-    scenery.Settle(SharedMesh<Lighthouse>(), Spot(106, 1));
+    scenery.Settle(SharedMesh<Lighthouse>(), kLighthouse);
     scenery.Settle(SharedMesh<Cottage>(1), Spot(87, 11, -10));
     scenery.Settle(SharedMesh<Pier>(), Spot(76, 6));
     scenery.Settle(SharedMesh<Parasol>(kRed), Spot(53, 3.5, -30));

@@ -79,6 +79,13 @@ struct StationPlan {
     Lane lane;
 };
 
+/// Where a worker walks. The ground between any two of its stops is kept clear.
+struct Round {
+    std::vector<Vec3> stops;
+    /// What the worker looks at from a stop.
+    Vec3 sight;
+};
+
 struct CameraPlan {
     Vec3 startFocus{0, 0, 0};
     float pitch = 50;
@@ -101,6 +108,7 @@ inline constexpr RefineryPlan kRefinery{.pad = {{16, 0, -19}, {26, 28}},
                                         .helicopterDrop = {25, 0, -11},
                                         .sorter = {{12, 0, -1}, {6, 6}}};
 inline constexpr Pad kVisitorStage{{-16, 0, 29}, {16, 13}};
+inline constexpr Vec3 kLighthouse{106, 0, 1};
 
 /// Four on land, four in the desert and four at sea, each four in the order in which they are hired.
 const std::vector<MachinePlot>& MachinePlots();
@@ -116,6 +124,7 @@ PathPtr TruckLoop();
 const std::vector<HelicopterLoop>& HelicopterLoops();
 /// The first station, then those of the land, the desert and the sea in the order in which they are sold.
 const std::vector<StationPlan>& Stations();
+const std::vector<Round>& WorkersRounds();
 
 /// The waterline as (x, z) points, from the far north to the far east. The sea lies north-east of it.
 const std::vector<Vec2>& Coast();

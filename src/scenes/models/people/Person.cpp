@@ -22,14 +22,13 @@ void Hat(MeshBuilder& m, const Outfit& outfit) {
     const Color color = outfit.hatColor;
     switch (outfit.hat) {
     case Outfit::Hat::HardHat:
-        return m.Lathe({0, kBrow, 0.06}, {{0.8, 0}, {0.6, 0.12}, {0.36, 0.56}}, color, 6);
+        return m.Lathe({0, 0, 0.06}, {{0.8, 0}, {0.6, 0.12}, {0.36, 0.56}}, color, 6);
     case Outfit::Hat::Helmet:
-        return m.Lathe({0, kBrow - 0.1, -0.08}, {{0.68, 0}, {0.62, 0.36}, {0.3, 0.64}}, color, 6);
+        return m.Lathe({0, -0.1, 0}, {{0.68, 0}, {0.62, 0.36}, {0.3, 0.64}}, color, 6);
     case Outfit::Hat::SunHat:
-        return m.Cone({0, kBrow, 0}, 1.05, 0.6, color, 8);
+        return m.Cone({}, 1.05, 0.6, color, 8);
     case Outfit::Hat::TopHat:
-        return m.BandedLathe({0, kBrow, 0}, {{0.88, 0}, {0.5, 0.1}, {0.52, 0.35}, {0.6, 1}},
-                             {color, kRed, color}, 8);
+        return m.BandedLathe({}, {{0.88, 0}, {0.5, 0.1}, {0.52, 0.35}, {0.6, 1}}, {color, kRed, color}, 8);
     }
 }
 
@@ -37,7 +36,8 @@ void UpperBody(MeshBuilder& m, Outfit outfit) {
     m.Taper({0, 0, 0}, {1.05, 0.72}, {0.92, 0.6}, 0.95, outfit.shirt);
     m.Block({0, 0.95, 0}, {0.86, 0.76, 0.8}, outfit.skin, 0);
     m.MirrorX([&] { m.Panel({0.2, 1.36, 0.42}, {0.13, 0.2}, kInk); });
-    Hat(m, outfit);
+    // Pushed back, or no face would show from above.
+    m.At({{0, kBrow, -0.08}, {-16, 0, 0}}, [&] { Hat(m, outfit); });
 }
 
 /// Limbs hang from their origin.

@@ -17,6 +17,7 @@ void Windmill(MeshBuilder& m);
 /// Centred on their hub; they turn about Z.
 void WindmillSails(MeshBuilder& m);
 
+inline constexpr Vec3 kLighthouseLamp{0, 14, 0};
 void Lighthouse(MeshBuilder& m);
 void AdobeHut(MeshBuilder& m, int seed);
 void ControlTower(MeshBuilder& m);
