@@ -15,6 +15,7 @@ class RefineryTest : public StationFixture {
 protected:
     /// Leaves the stock and the balance to the test, and the camera to the player.
     static void HaltMachinesAndTours() {
+        Refinery().refineryStorage->Owner().Get<Collider>()->SetEnabled(false);
         for (Animator* animator : Scenes::Current().Root().GetAll<Animator>())
             if (animator->Owner().name == "machine")
                 animator->SetEnabled(false);

@@ -1,7 +1,6 @@
 #include "play/StationFixture.h"
 #include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
-#include "screen/tutorial/GameTutorialLatest.h"
 
 namespace tarnvale {
 namespace {
@@ -15,10 +14,7 @@ protected:
 
     static CameraController& Rig() { return *GameManagerNew::Instance->cameraController; }
     static bool IsHandOn(const std::string& name) { return Unlocker(name).tutorialHand->IsActive(); }
-    static bool IsHintShown() {
-        const auto& tutorial = GamePlayGuiNew::Instance->gameTutorialLatest;
-        return tutorial && tutorial->processTutorialPanel->IsActive();
-    }
+    static bool IsHintShown() { return GamePlayGuiNew::Instance->stationHintPanel->IsActive(); }
 
     void ExpectNoTourAfter(double seconds) {
         player.Wait(seconds);
@@ -35,7 +31,7 @@ TEST_F(StationTourTest, EveryStationIsShownOnceWithItsSignInReach) {
             const std::string name = unlocker->Owner().name;
             SetBalance(1e6);
             player.Wait(1.1);
-            ASSERT_TRUE(IsHandOn(name)) << name;
+            ASSERT_TRUE(IsHandOn(name) && IsHintShown()) << name;
             ASSERT_FALSE(*GameManagerNew::isCameraEnable) << name;
             Tap(name);
             SetBalance(0);
@@ -69,16 +65,20 @@ TEST_F(StationTourTest, SpendingTheMoneyElsewhereGivesTheCameraBack) {
     EXPECT_EQ(State().stations, 2);
 }
 
-TEST_F(StationTourTest, ATourBehindAnOpenPanelLetsThePlayerFinishWithItAndThenBuy) {
-    SetBalance(kEnoughForOne);
-    Relaunch(600);
-    ASSERT_TRUE(player.WaitFor([] { return IsHandOn(kNext); }, 10));
-    Tap("offline.collect");
-    Tap(kNext);
-    ExpectNoTourAfter(3);
-    EXPECT_EQ(State().stations, 2);
-    EXPECT_TRUE(State().popups.empty());
-    EXPECT_FALSE(IsReady("offline.collect"));
+TEST_F(StationTourTest, ATourWaitsUntilThePlayerHasClosedTheirPanel) {
+    for (const auto& [panel, station] : {std::pair{"settings", kNext}, {"shop", "station.land.2"}}) {
+        SCOPED_TRACE(panel);
+        Tap(std::string("open.") + panel);
+        SetBalance(1e6);
+        ExpectNoTourAfter(1.5);
+        Tap(std::string(panel) + ".close");
+        ASSERT_TRUE(player.WaitFor(IsHintShown, 5));
+        Tap(station);
+        SetBalance(0);
+        ExpectNoTourAfter(10.1);
+        EXPECT_TRUE(State().popups.empty());
+    }
+    EXPECT_EQ(State().stations, 3);
 }
 
 TEST_F(StationTourTest, AHiresFlightIsNeverCutShortAndEndsATourThatHasBegun) {

@@ -54,11 +54,14 @@ Object& AddLot(Object& parent, const StationPlan& plan) {
 }
 
 Image& AddFillBar(Object& station) {
-    constexpr Vec2 kSize{280, 56};
-    Object& canvas = Canvas::MakeInWorld(station, "fill bar", {0, 10.5, -1}, kSize, 3);
-    const Ui::Bar bar = Ui::AddBar(canvas, At({0, 0}, kSize), Palette::kYellow);
-    Ui::AddPicture(bar.object, At(Anchor::kLeft, {-8, 4}, {100, 100}), "fuel-can");
-    return bar.fill;
+    constexpr Vec2 kSize{300, 84};
+    Object& canvas = Canvas::MakeInWorld(station, "fill bar", {0, 11, -1}, kSize, 3);
+    // On a card, or it would look like a piece of the belt behind it.
+    Object& card = Ui::AddCard(canvas, At({0, 0}, kSize), kWhite, 36);
+    Ui::AddPicture(card, At(Anchor::kLeft, {22, 10}, {104, 104}), "fuel-can");
+    // The station shows and hides the fill's parent, which has to be the whole card.
+    Ui::AddBox(card, At({30, 5}, {204, 44}), Palette::kInk, 22);
+    return Ui::AddBox(card, At({30, 5}, {194, 34}), Palette::kBuy, 17);
 }
 
 ParticleSystem& AddGlow(Object& station) {
