@@ -29,7 +29,7 @@ TEST(AchievementTable, FollowsTheDefaultTargetsWithGoalsThatDifferAndCanBeReache
 }
 
 TEST_F(AchievementsTest, OneIsAnnouncedClaimedOnceAndStaysClaimed) {
-    StartWithMachines(2);
+    StartWithMachines(2, {{"achievements_reward", "4,3"}});
     const Image& button = *AchievementsManager::instance->mat;
     EXPECT_NE(TextOf("achievements.toast"), "");
     EXPECT_LT(button.color.g, 0.8f);
@@ -51,7 +51,7 @@ TEST_F(AchievementsTest, OneIsAnnouncedClaimedOnceAndStaysClaimed) {
     Tap("open.achievements");
     player.Wait(3);
     EXPECT_EQ(Labels::StatusOf("achievement.0"), Labels::Status::Absent);
-    EXPECT_EQ(State().gems, gems + 2);
+    EXPECT_EQ(State().gems, gems + 4);
     EXPECT_EQ(Journalled("log_achievement_getEvent"), 1);
     Tap("achievements.close");
     EXPECT_TRUE(State().popups.empty());

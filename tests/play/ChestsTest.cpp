@@ -106,29 +106,28 @@ TEST_F(ChestsTest, ASilverChestDealsHalfTheGemsAndCardsButTheSameCash) {
     EXPECT_EQ(cash, std::set<std::string>{"+ 200"});
 }
 
-TEST_F(ChestsTest, TheFreeSilverChestReturnsToTheShopUnderBothKindsOfOffer) {
-    for (const auto offers : {Config::Offers::Direct, Config::Offers::Video}) {
-        player.options.config.offers = offers;
-        player.clock.Advance(std::chrono::hours(2));
-        Start(Preset::Played, {{"LandMachineupgradeNo", 0}});
-        if (IsReady("offline.collect"))
-            Tap("offline.collect");
-        Tap("open.shop");
-        if (offers == Config::Offers::Direct)
-            Tap("shop.silver");
-        else
-            WatchVideo("shop.video.silver_chest");
-        WatchChest();
+class ChestOffersTest : public ChestsTest, public testing::WithParamInterface<Config::Offers> {};
 
-        EXPECT_GE(Land().upgradesNo, 3);
-        EXPECT_EQ(State().popups, std::vector<std::string>{"shop"});
-        EXPECT_NE(TextOf("shop.silver.time"), "");
-        Tap("shop.close");
-        ExpectMainScreen();
-        TearDown();
-    }
-    EXPECT_EQ(Journalled("chest_box_open"), 2);
+TEST_P(ChestOffersTest, TheFreeSilverChestReturnsToTheShopAndStartsItsWait) {
+    player.options.config.offers = GetParam();
+    Start(Preset::Played);
+    Tap("open.shop");
+    if (GetParam() == Config::Offers::Direct)
+        Tap("shop.silver");
+    else
+        WatchVideo("shop.video.silver_chest");
+    WatchChest();
+
+    EXPECT_GE(Land().upgradesNo, 3);
+    EXPECT_EQ(Journalled("chest_box_open"), 1);
+    EXPECT_EQ(State().popups, std::vector<std::string>{"shop"});
+    EXPECT_NE(TextOf("shop.silver.time"), "");
+    Tap("shop.close");
+    ExpectMainScreen();
 }
+
+INSTANTIATE_TEST_SUITE_P(Chests, ChestOffersTest,
+                         testing::Values(Config::Offers::Direct, Config::Offers::Video));
 
 TEST_F(ChestsTest, AVideoChestThatFillsTheBarShowsTheStylesAndNotTheShop) {
     Start(Preset::Played, {{"LandMachineupgradeNo", 14}});
