@@ -34,6 +34,7 @@ struct Engine::Parts {
 
 Engine::Engine(const Settings& settings) : parts(std::make_unique<Parts>(settings.screenSize)) {
     Random::Game() = Random(settings.seed);
+    Random::Effects() = Random(~settings.seed);
 }
 
 Engine::~Engine() {

@@ -7,6 +7,11 @@ Random& Random::Game() {
     return game;
 }
 
+Random& Random::Effects() {
+    static Random effects;
+    return effects;
+}
+
 int Random::Int(int lowest, int highest) {
     if (highest <= lowest)
         return lowest;

@@ -4,13 +4,14 @@
 
 namespace tarnvale {
 
-/// A repeatable run of random numbers. The rules draw from `Random::Game()`; scenery and effects keep
-/// a run of their own, so that they never change what the game deals.
+/// A repeatable run of random numbers. The rules draw from `Game()`. Effects draw from `Effects()` and
+/// scenery from runs of its own, so that they never change what the game deals.
 class Random {
 public:
     explicit Random(std::uint64_t seed = 0) : state(seed) {}
 
     static Random& Game();
+    static Random& Effects();
 
     /// A whole number from `lowest` to `highest`, both included. An empty range gives `lowest`.
     int Int(int lowest, int highest);

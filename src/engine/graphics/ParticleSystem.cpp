@@ -1,6 +1,5 @@
 #include "engine/graphics/ParticleSystem.h"
 
-#include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
@@ -10,9 +9,6 @@ namespace {
 
 /// The share of its life in which a particle swells from nothing, so that it does not pop into view.
 constexpr float kSwell = 0.12f;
-
-/// One run for all systems, so that two of a kind do not puff alike.
-Global<Random> scatter{Random()};
 
 } // namespace
 
@@ -65,14 +61,15 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0)
         return;
     const auto within = [](Vec3 most) {
-        return most * Vec3{scatter->Float(-1, 1), scatter->Float(-1, 1), scatter->Float(-1, 1)};
+        return most * Vec3{Random::Effects().Float(-1, 1), Random::Effects().Float(-1, 1),
+                           Random::Effects().Float(-1, 1)};
     };
     const double now = Time::Now();
     std::erase_if(launches, [&](const Launch& launch) { return now - launch.time >= lifetime; });
     const Quat rotation = Owner().Rotation();
     for (; count > 0 && std::ssize(launches) < maxParticles; --count)
         launches.push_back({now, Owner().ToWorld(within(area)),
-                            rotation * (velocity + within(velocitySpread)), scatter->Float(-90, 90),
+                            rotation * (velocity + within(velocitySpread)), Random::Effects().Float(-90, 90),
                             launched++});
 }
 

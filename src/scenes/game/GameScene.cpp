@@ -10,6 +10,7 @@
 #include "scenes/chests/BuildChests.h"
 #include "scenes/customers/BuildCustomers.h"
 #include "scenes/dressing/BuildDressing.h"
+#include "scenes/effects/BuildFlights.h"
 #include "scenes/game/Features.h"
 #include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
@@ -76,7 +77,7 @@ void BuildGameScene(Object& root) {
     BuildTutorial(game);
     BuildSessionOpening(game);
 
-    // (effects)
+    BuildFlights(game);
 
     // Last, since it gathers every video button.
     BuildServices(game);
