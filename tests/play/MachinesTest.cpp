@@ -1,7 +1,11 @@
+#include "core/events/EventManagerScript.h"
 #include "engine/camera/TouchCamera.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "play/MachineFixture.h"
 #include "production/barrels/BarrelsSystemNew.h"
+#include "production/machines/MoneyIncreamentNew.h"
+#include "production/refinery/RefineryManager.h"
 
 namespace tarnvale {
 namespace {
@@ -81,6 +85,21 @@ TEST_F(MachinesTest, EightUpgradesFlyTheCameraToASecondMachineWhichIsBackAfterAR
     player.Wait(0.6);
     EXPECT_EQ(State().machines, 2);
     EXPECT_EQ(TextOf("storage.sand.1"), "0/8");
+}
+
+TEST_F(MachinesTest, TheGoldenLookReachesEveryBarrelAndTheOilAndGoesAgain) {
+    StartAlone();
+    player.Wait(1);
+    const RefineryManager& refinery = *RefineryManager::Instance;
+    const auto& production = *Machine(0).Owner().Get<MoneyIncreamentNew>();
+    for (const bool isGolden : {true, false}) {
+        EventManagerScript::OnGoldenBoosterActive.Raise(refinery.goldenMaterial, isGolden);
+        const MaterialPtr& look = isGolden ? refinery.goldenMaterial : refinery.defaultMaterial;
+        EXPECT_EQ(Machine(0).barrelStorage->Slot(0).Get<MeshRenderer>()->material, look);
+        EXPECT_EQ(Machine(0).Owner().GetAll<DrillBarel>().at(0)->meshRenderer->material, look);
+        EXPECT_EQ(Scenes::Current().Find<BarrelObjectNew>()->barrelMesh->material, look);
+        EXPECT_EQ(production._oilParticle->material == production.oilOriginal, !isGolden);
+    }
 }
 
 TEST_F(MachinesTest, DividersOfZeroAndAStyleThatDoesNotExistLeaveAWorkingMachine) {
