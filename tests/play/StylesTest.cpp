@@ -1,3 +1,4 @@
+#include "core/state/DataManager.h"
 #include "play/ChestFixture.h"
 
 namespace tarnvale {
@@ -128,6 +129,17 @@ TEST_F(StylesTest, TheShopReturnsToTheStylesThatOpenedIt) {
     Tap("shop.close");
     Tap("styles.close");
     ExpectMainScreen();
+}
+
+TEST_F(StylesTest, ALevelThatIsReachedMeanwhileDoesNotCoverThePanel) {
+    Start(Preset::Played);
+    // Until a marked panel has closed once, no level-up opens by itself at all.
+    Tap("open.styles");
+    Tap("styles.close");
+    Tap("open.styles");
+    player.Wait(32);
+    EXPECT_TRUE(DataManager::IsLevelUpReadyToShow());
+    EXPECT_TRUE(IsReady("styles.close"));
 }
 
 TEST_F(StylesTest, TheGuideLeadsToAFreeGoldenChestOnce) {

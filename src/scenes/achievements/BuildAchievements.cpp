@@ -36,20 +36,20 @@ Shine& AddShine(Object& face) {
 
 AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
     const std::string label = fmt::format("achievement.{}", position);
-    Object& row = AddCard(list, At({0, 0}, {930, 206}), Palette::kCard, 36);
+    Object& row = AddCard(list, At({0, 0}, {930, 240}), Palette::kCard, 36);
     // The name is part of the row's stored keys.
     row.name = fmt::format("Achievement{}", position);
 
-    AddPicture(AddInset(row, At({-364, 7}, {156, 152}), Palette::kGlass, 28), Stretch(12), IconOf(type));
-    Text& mission = AddOutlined(row, At({84, 58}, {696, 60}), "", 44, label + ".mission");
+    AddPicture(AddInset(row, At({-360, 7}, {164, 180}), Palette::kGlass, 28), Stretch(12), IconOf(type));
+    Text& mission = AddOutlined(row, At({90, 72}, {692, 60}), "", 44, label + ".mission");
     mission.color = Palette::kInk;
     mission.outline = 0;
     mission.align = Text::Align::Left;
-    const Bar bar = AddBar(row, At({-114, -28}, {304, 60}), Palette::kBuy, label + ".progress");
-    AddPicture(row, At({90, -28}, {68, 68}), "gem");
-    Text& gems = AddOutlined(row, At({164, -28}, {80, 64}), "", 50, label + ".reward");
+    const Bar bar = AddBar(row, At({-108, -22}, {296, 64}), Palette::kBuy, label + ".progress");
+    AddPicture(row, At({88, -22}, {68, 68}), "gem");
+    Text& gems = AddOutlined(row, At({162, -22}, {80, 64}), "", 50, label + ".reward");
     const ButtonParts claim =
-        AddButton(row, At({330, -20}, {224, kLeastTouch}), {.label = label, .text = "CLAIM"});
+        AddButton(row, At({330, -26}, {224, kLeastTouch}), {.label = label, .text = "CLAIM"});
 
     return row.Add<AchievementUiTab>({
         .missionText = mission,

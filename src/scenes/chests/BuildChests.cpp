@@ -14,6 +14,7 @@ namespace {
 
 using namespace Ui;
 
+constexpr Color kInfoColor = Color::Hex(0x2F3C85);
 constexpr float kInfoHeight = -150;
 /// Past the edge of a wide window too.
 constexpr float kOutOfSight = 2400;
@@ -23,8 +24,7 @@ Object& AddMark(Object& parent, std::string name, Vec2 position) {
 }
 
 Object& AddInfoCard(Object& parent) {
-    return AddCard(parent, At({0, kInfoHeight}, {760, 230}), Palette::kInk.Lighter(0.14f), 56)
-        .SetActive(false);
+    return AddCard(parent, At({0, kInfoHeight}, {760, 230}), kInfoColor, 56).SetActive(false);
 }
 
 Text& AddAmount(Object& info, Sprite icon, std::string label, Color color) {

@@ -57,16 +57,21 @@ Clip Cycle(const Models::Rig& rig, MoneyIncreamentNew& production) {
         production.ThrowBarrel();
         production.flowingParticle->Play();
     };
-    return {.name = "Work",
-            .seconds = kCycleSeconds,
-            .loops = true,
-            .pose = rig.motions,
-            .events = {{Models::kSpurtTime, BindTo(production, &MoneyIncreamentNew::PlayOilParticle)},
-                       {Models::kFillTime, fill},
-                       {Models::kDeliveryTime, BindTo(production, &MoneyIncreamentNew::EarningOnPipeSucking)}}};
+    return {
+        .name = "Work",
+        .seconds = kCycleSeconds,
+        .loops = true,
+        .pose = rig.motions,
+        .events = {{Models::kSpurtTime, BindTo(production, &MoneyIncreamentNew::PlayOilParticle)},
+                   {Models::kFillTime, fill},
+                   {Models::kDeliveryTime, BindTo(production, &MoneyIncreamentNew::EarningOnPipeSucking)}}};
 }
 
 } // namespace
+
+std::string MachineIcon(MachineType type, int style) {
+    return std::string(std::ranges::find(kKinds, type, &Kind::type)->icon) + std::to_string(style);
+}
 
 MachineLocker& AddMachine(const MachinePlace& place, int style) {
     const Kind& kind = kKinds.at(static_cast<std::size_t>(place.plot.terrain));
@@ -92,7 +97,7 @@ MachineLocker& AddMachine(const MachinePlace& place, int style) {
     return machine.Add<MachineLocker>({.machineOperator = machineOperator},
                                       LockerWiring{.machineType = kind.type,
                                                    .cameraFocus = place.cameraFocus,
-                                                   .barIcon = std::string(kind.icon) + std::to_string(style)});
+                                                   .barIcon = MachineIcon(kind.type, style)});
 }
 
 ParticleSystem& AddOilSpurt(Object& nozzle, MaterialPtr oil, float size) {

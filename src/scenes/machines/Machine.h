@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/scene/Object.h"
+#include "production/machines/MachineType.h"
 #include "scenes/site/SiteLayout.h"
 
 #include <string>
@@ -27,6 +28,9 @@ struct MachinePlace {
     Ref<Object> cameraFocus = {};
     Ref<SuperMachineOperatorNew> superMachine = {};
 };
+
+/// The picture of a terrain's machine in one of its styles.
+std::string MachineIcon(MachineType type, int style);
 
 /// Each of these is switched off until it is wanted.
 MachineLocker& AddMachine(const MachinePlace& place, int style);

@@ -24,7 +24,7 @@ Object& AddGuideWords(Object& column) {
     Object& words = AddCard(column, Places::FromTop(150, down + 130, {740, 250}), Palette::kCard, 48);
     words.SetActive(false).Add<Motion>(Motion::PopIn(0.5f));
     AddPicture(words, At(Anchor::kBottomRight, {-150, 190}, {272, 340}), "guide");
-    AddBody(words, Stretch(36, 24, 290, 38), "Your machines can earn far more. Tap STYLES!", 48,
+    AddBody(words, Stretch(36, 24, 290, 38), "Your machines can earn far more!\nTap STYLES.", 48,
             "styles.guide");
     return words;
 }

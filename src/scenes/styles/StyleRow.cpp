@@ -1,9 +1,8 @@
 #include "scenes/styles/StyleRow.h"
 
+#include "scenes/machines/Machine.h"
 #include "scenes/ui/Buttons.h"
 #include "scenes/ui/Motion.h"
-
-#include <fmt/core.h>
 
 #include <array>
 
@@ -13,7 +12,7 @@ namespace {
 using namespace Ui;
 
 struct Terrain {
-    /// As in the names of its pictures and controls.
+    /// As in the names of its controls.
     std::string key;
     Color color;
     std::vector<std::string> styleNames;
@@ -31,10 +30,10 @@ Placement Slot(float height) {
     return At({156, -82}, {570, height});
 }
 
-std::vector<Sprite> PicturesOf(const Terrain& terrain) {
+std::vector<Sprite> PicturesOf(MachineType type) {
     std::vector<Sprite> pictures;
     for (int style = 0; style <= MachineUpgrade::kLastStyle; ++style)
-        pictures.push_back(fmt::format("machine-{}-{}", terrain.key, style));
+        pictures.push_back(MachineIcon(type, style));
     return pictures;
 }
 
@@ -74,7 +73,7 @@ MachineUpgrade& AddStyleRow(Object& card, MachineType type, float height) {
     auto& rule = row.Add<MachineUpgrade>({
         .machineTyp = type,
         .machineNames = terrain.styleNames,
-        .iconsSprites = PicturesOf(terrain),
+        .iconsSprites = PicturesOf(type),
         .machineNameText = name,
         .machineNoText = AddStyleNumber(tile),
         .upgradesNoText = bar.text,
