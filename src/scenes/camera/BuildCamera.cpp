@@ -28,12 +28,14 @@ void BuildCamera(GameScene& game) {
     const auto view = [&](Vec3 focus, float fieldOfView) {
         return CameraFocusProperties{AddCameraPoint(game.site, focus), fieldOfView};
     };
+    const Vec3 firstMachine = Site::MachinePlots().front().machine.centre;
+    const Vec3 firstTrainRun = glm::mix(Site::TrainLoop()->PointAt(0), firstMachine, 0.6f);
     game.camera = rig.Add<CameraController>(
         {.mobileTouchCamera = touchCamera,
          .defaultPosition = view(Site::kCamera.startFocus, Site::kCamera.maxFieldOfView),
          .machineUnlockFocus =
-             view(Site::MachinePlots().front().machine.centre + kAboveTheGuide, kMachineView),
-         .trainUnlockFocus = view(Site::TrainLoop()->PointAt(0) + kAboveTheGuide, kTrainView),
+             view(firstMachine + kAboveTheGuide, kMachineView),
+         .trainUnlockFocus = view(firstTrainRun + 1.7f * kAboveTheGuide, kTrainView),
          .processUnlockPoint = view(Site::Stations().front().pad.centre, kStationView),
          .followOffset = Site::kCamera.PositionFor(kAboveTheGuide)});
     game.economy->cameraController = game.camera;

@@ -6,6 +6,7 @@
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/tutorial/BlockStationTutorial.h"
 
 namespace tarnvale {
 
@@ -29,7 +30,7 @@ HudScript& AddLevelDisplay(GameScene& game) {
     AddOutlined(button.face, At({40, 20}, {140, 44}), "LEVEL", 38);
     AddOutlined(button.face, At({40, -20}, {140, 44}), "UP!", 42);
     Object& badge = AddBadge(button.object, "FREE");
-    badge.SetLocalPosition({-190, -132, 0});
+    badge.SetLocalPosition({-130, -132, 0});
     game.gui->levelUpFreeBadge = badge;
 
     return place.Add<HudScript>({.levelFillBarParent = bar.object,
@@ -61,7 +62,7 @@ LevelUpPanel& AddLevelUpPanel(GameScene& game, HudScript& hud) {
                                                     .directRewardText = offer.grantAmount,
                                                     .xValueText = offer.caption,
                                                     .btnCloseLevelUp = panel.close->Owner()});
-    levelUp.isCheckBlockStationTutorial = true;
+    panel.object.Add<BlockStationTutorial>();
     panel.close->onClick.Add(levelUp, &LevelUpPanel::ClosePanel);
     offer.grant.onClick.Add(levelUp, &LevelUpPanel::GiveRewardWithRewardedVideo);
     offer.gems.onClick.Add(levelUp, &LevelUpPanel::GiveRewardWithGems);

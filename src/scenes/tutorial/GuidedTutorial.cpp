@@ -36,7 +36,7 @@ void BuildGuidedTutorial(GameScene& game) {
     const Speech info = AddSpeechOverCards(infoPanel);
     const Announcement train = AddAnnouncement(
         game,
-        Line("All aboard!", "Barrels are piling up! Your *train* takes them to the refinery, to make fuel."),
+        Line("All aboard!", "Barrels are piling up! Send the *train* to take them to the refinery."),
         "tutorial.train", "START TRAIN");
 
     auto& tutorial =
@@ -59,7 +59,7 @@ void BuildGuidedTutorial(GameScene& game) {
                 .profitHand = profit.hand,
                 .profitTextInfo =
                     Line("Make it pay!",
-                         "Tap *PROFIT* to earn more for each barrel. Upgrades unlock new pumps, too!"),
+                         "Tap *PROFIT* to earn more. Upgrades also unlock new pumps!"),
                 .levelUpTutorial = AddLevelUpOverlay(game),
                 .tapTapTutorial = AddTapOverlay(game),
                 .trainTutorialPanel = train.object,

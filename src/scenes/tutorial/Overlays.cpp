@@ -100,7 +100,7 @@ Object& AddTapOverlay(GameScene& game) {
     Object& overlay = AddOverlay(game, "tap hint");
     AddSpeechOverCards(overlay).Print(
         Line("Faster, faster!", "*Tap the ground* again and again. Everything goes twice as fast!"));
-    Object& spot = AddGroup(overlay, "spot", At({-310, 170}, {340, 340}));
+    Object& spot = AddGroup(overlay, "spot", At({-330, 290}, {340, 340}));
     AddRipple(spot, 0);
     AddRipple(spot, 0.5f);
     AddHand(spot, {0, 0}).SetLocalScale(1.25f);
@@ -112,11 +112,12 @@ Object& AddTapOverlay(GameScene& game) {
 
 Object& AddLevelUpOverlay(GameScene& game) {
     Object& overlay = AddOverlay(game, "level-up hint");
-    Object& spot = Cover::Make(overlay, "spot", {game.gui->HudScriptManager->levelButton});
+    const HudScript& hud = *game.gui->HudScriptManager;
+    Object& spot = Cover::Make(overlay, "spot", {hud.levelButton, hud.freeButton});
     AddSpotlight(spot);
-    AddHand(spot, {70, -40});
-    AddSpeech(overlay, Anchor::kTop, {0, -700})
-        .Type(Line("You levelled up!", "Great work! Tap *LEVEL UP* and collect your first cash bonus."));
+    AddHand(spot, {90, -10});
+    AddSpeechOverCards(overlay)
+        .Type(Line("You levelled up!", "Tap *LEVEL UP* at the top to collect your first cash bonus."));
     return overlay;
 }
 

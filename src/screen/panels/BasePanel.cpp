@@ -17,12 +17,13 @@ void BasePanel::OpenPanel() {
 }
 
 void BasePanel::ClosePanel() {
+    // First, since the pop may open a level-up, which holds the station hint back in its turn.
+    if (isCheckBlockStationTutorial)
+        GameManagerNew::Instance->isBlockStationTutorial = false;
     GamePlayGuiNew::Instance->HidePopUp();
     Owner().SetActive(false);
     SoundManager::Instance->PlayVibration(SoundManager::kSoftBuzz);
     SoundManager::Instance->PlaAllPanelCloseSound();
-    if (isCheckBlockStationTutorial)
-        GameManagerNew::Instance->isBlockStationTutorial = false;
 }
 
 } // namespace tarnvale::inline UI
