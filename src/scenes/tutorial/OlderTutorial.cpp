@@ -3,6 +3,7 @@
 #include "scenes/tutorial/BuildTutorial.h"
 #include "scenes/tutorial/Cover.h"
 #include "scenes/tutorial/Overlays.h"
+#include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
 #include "screen/tutorial/GameTutorialNew.h"
@@ -57,6 +58,10 @@ void BuildOlderTutorial(GameScene& game) {
     speed.onClick.Add(tutorial, &GameTutorialNew::SpeedButtonClick);
     profit.onClick.Add(tutorial, &GameTutorialNew::ProfitButtonClick);
     gui.gameTutorialLatest = nullptr;
+
+    // It never flies the camera, and from the usual start the guide would hide the first machine.
+    if (!GameTutorialNew::IsTutorialCompleted())
+        game.camera->Owner().SetPosition(game.camera->machineUnlockFocus.focusPosition->Position());
 }
 
 } // namespace tarnvale

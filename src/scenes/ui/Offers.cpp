@@ -22,7 +22,7 @@ void AddVideoLook(const ButtonParts& parts) {
     Image& waiting = AddPicture(parts.object, At(Anchor::kTopRight, {-14, -14}, {64, 64}), "hourglass");
     waiting.Owner().Add<Motion>(Motion::Spin(120));
     parts.object.Add<EffectDisable>({.button = parts.button,
-                                     .texts = {parts.text},
+                                     .texts = parts.text ? std::vector{parts.text} : std::vector<Ref<Text>>{},
                                      .enableColor = kWhite,
                                      .disableColor = Palette::kOff.Lighter(0.6f),
                                      .adsLogo = waiting,

@@ -1,0 +1,81 @@
+#include "play/CashOfferFixture.h"
+
+namespace tarnvale {
+namespace {
+
+class LevelUpTest : public CashOfferFixture {
+protected:
+    static constexpr double kReward = 0.35 * 500;
+
+    /// With a level due, and well short of any level at which the game asks whether it is liked.
+    void StartDue() { StartIdle({{"CurrentLevel", 4}, {"LevelFillBarProgress", 1.0}}); }
+};
+
+TEST_F(LevelUpTest, EachClaimPaysItsMultipleAndStartsTheNextBar) {
+    StartDue();
+    GiveGems(10);
+    int level = 4;
+    for (const auto& [control, times] :
+         {std::pair{"levelUp.close", 1}, {"levelUp.grant", 7}, {"levelUp.gems", 3}}) {
+        Tap("open.level", 31);
+        EXPECT_EQ(TextOf("levelUp.amount"), "$ 175");
+        EXPECT_FALSE(IsReady("levelUp.close")) << "it comes late";
+        EXPECT_NEAR(Claim(control), times * kReward, 0.01) << control;
+        EXPECT_EQ(TextOf("level"), "Lvl " + std::to_string(++level));
+        EXPECT_FALSE(IsReady("open.level"));
+    }
+    EXPECT_EQ(State().gems, 0);
+}
+
+TEST_F(LevelUpTest, TheVideoPaysAsTheDirectGrantDoes) {
+    player.options.config.offers = Config::Offers::Video;
+    StartDue();
+    Tap("open.level");
+    EXPECT_NEAR(Claim("levelUp.video"), 7 * kReward, 0.01);
+    EXPECT_EQ(State().level, 5);
+}
+
+TEST_F(LevelUpTest, TooFewGemsClaimNothing) {
+    StartDue();
+    GiveGems(9);
+    Tap("open.level");
+    EXPECT_EQ(Claim("levelUp.gems"), 0);
+    EXPECT_EQ(State().level, 4);
+    Tap("notEnough.close");
+    EXPECT_NEAR(Claim("levelUp.close"), kReward, 0.01);
+    EXPECT_EQ(State().gems, 9);
+}
+
+TEST_F(LevelUpTest, ADueLevelOutlastsARelaunchAndOnceClaimedIsNotOfferedAgain) {
+    StartDue();
+    Relaunch();
+    Claim("open.level");
+    Claim("levelUp.close");
+
+    // From the shop's closing on, a level that is due opens by itself.
+    Tap("open.shop");
+    Tap("shop.close");
+    Tap("open.settings");
+    Tap("settings.close");
+    player.Wait(1);
+    EXPECT_EQ(State().popups, Popups{});
+    EXPECT_EQ(State().level, 5);
+
+    Tap("open.settings");
+    player.Wait(30);
+    Tap("settings.close");
+    EXPECT_EQ(State().popups, Popups{"levelUp"});
+    Claim("levelUp.grant");
+    EXPECT_EQ(State().popups, Popups{});
+    player.Until("levelUp.grant", 30);
+}
+
+TEST_F(LevelUpTest, ASaveThatHasLostItsLevelStillLevelsUp) {
+    StartIdle({{"CurrentLevel", 0}});
+    Tap("open.level", 31);
+    Claim("levelUp.close");
+    EXPECT_EQ(State().level, 1);
+}
+
+} // namespace
+} // namespace tarnvale
