@@ -1,6 +1,8 @@
 #include "production/Pace.h"
 
 #include "core/economy/GameManagerNew.h"
+#include "engine/math/Math.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -19,6 +21,10 @@ float BoostFactor() {
 
 float Hastened(float seconds) {
     return seconds / BoostFactor();
+}
+
+int StepsPerFrame(float secondsEach) {
+    return std::max(SaturateToInt(Time::Delta() / secondsEach), 1);
 }
 
 float SpeedAtLevel(float startSpeed, float speedIncrement) {

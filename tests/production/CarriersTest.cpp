@@ -11,20 +11,6 @@ struct Pace {
 
 class LedgerTest : public SmallSite, public testing::WithParamInterface<Pace> {
 protected:
-    static std::int64_t Made() {
-        return Sum<MachineBarrelStorageNew>(&MachineBarrelStorageNew::BarrelsReceived) +
-               Sum<SuperMachineOperatorNew>(&SuperMachineOperatorNew::BarrelsThrown);
-    }
-
-    static std::int64_t AccountedFor() {
-        const auto atStation = [](const PatrolStation& s) {
-            return s.CansOnBelt() + s.currentStorage + s.UnitsSold();
-        };
-        return Sum<StorageNew>(&StorageNew::countIndex) + Delivery().exportPointDesert->BarrelsDropped() +
-               BarrelsSystemNew::Instance->BarrelsBoundForRefinery() + Refinery().storageCount +
-               Refinery().CansOnStoragePath() + Sum<PatrolStation>(atStation);
-    }
-
     /// One figure for each place where the chain could jam. They all rise while it flows.
     static std::vector<std::int64_t> Progress() {
         std::vector<std::int64_t> figures;
@@ -46,13 +32,12 @@ TEST_P(LedgerTest, NoBarrelIsLostOrMadeUpAndNothingJams) {
     Machines().SuperActivate();
     Machines().After(10, [] { Machines().SuperDisable(); });
 
+    const Ledger ledger(Root());
     for (int round = 0; round < 3; ++round) {
         const auto before = Progress();
         for (int second = 0; second < 80; ++second) {
             RunFor(1, 1.f / static_cast<float>(GetParam().framesPerSecond));
-            ASSERT_EQ(Made(), AccountedFor());
-            ASSERT_EQ(Delivery().BarrelsOnTrain() + Delivery().currentDesertCapacity,
-                      Sum<BoggyStorageNew>(&StorageNew::countIndex));
+            ASSERT_TRUE(ledger.Balances());
         }
         const auto after = Progress();
         for (std::size_t place = 0; place < after.size(); ++place)

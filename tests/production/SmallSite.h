@@ -24,6 +24,7 @@
 #include "production/storages/BoggyStorageNew.h"
 #include "production/storages/MachineBarrelStorageNew.h"
 #include "production/storages/PickerStorageNew.h"
+#include "support/Ledger.h"
 #include "support/MainScreenFixture.h"
 
 namespace tarnvale {
@@ -51,10 +52,7 @@ protected:
     /// Adds something up over all components of a kind.
     template <class T, class Value>
     static std::int64_t Sum(Value value) {
-        std::int64_t sum = 0;
-        for (const T* each : Root().GetAll<T>())
-            sum += std::invoke(value, *each);
-        return sum;
+        return Ledger::Total(Root().GetAll<T>(), value);
     }
 };
 

@@ -13,7 +13,7 @@ using namespace Models;
 using namespace Palette;
 
 const Gallery kCarriers{
-    {"carriers.engine", Still<SteamEngine>(kRed, kInk)},
+    {"carriers.engine", Still<SteamEngine>(kRed, kCard)},
     {"carriers.wagon", Still<RailWagon>(kSpeed)},
     {"carriers.tractor", Still<Tractor>(kProfit)},
     {"carriers.trailer", Still<Trailer>(kSpeed)},

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kEntranceTrailSeconds = 1;
 constexpr float kSecondsBetweenBarrels = 0.001f;
+/// Barrels leave one to a frame, but no slower than this: the train has to be empty by the export point.
+constexpr float kMostSecondsPerBarrel = 1.f / 60;
 
 } // namespace
 
@@ -69,6 +71,7 @@ void WagonCarrier::OnStart() {
 Sequence WagonCarrier::UnloadWagons() {
     const auto loadedWagons =
         std::ranges::count_if(boggyStorages, [](const auto& wagon) { return wagon->IsActive(); });
+    int unloaded = 0;
     for (auto wagon = boggyStorages.rbegin(); wagon != boggyStorages.rend(); ++wagon) {
         BoggyStorageNew& load = **wagon;
         if (load.countIndex == 0)
@@ -77,7 +80,8 @@ Sequence WagonCarrier::UnloadWagons() {
         // At high speed the next lap's unloading starts before this one ends, and they share the work.
         for (int left = load.countIndex; left > 0 && load.countIndex > 0; --left) {
             UnloadBarrel(load);
-            co_await Seconds(Hastened(kSecondsBetweenBarrels));
+            if (++unloaded % StepsPerFrame(Hastened(kMostSecondsPerBarrel)) == 0)
+                co_await Seconds(Hastened(kSecondsBetweenBarrels));
         }
     }
     ShowCarrierCount(storageText, static_cast<int>(loadedWagons));

@@ -2,6 +2,7 @@
 
 #include "core/economy/GameManagerNew.h"
 #include "engine/physics/Collider.h"
+#include "production/Pace.h"
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/carriers/DeliverySystemNew.h"
 #include "production/carriers/ExportPointDesert.h"
@@ -13,6 +14,10 @@ namespace tarnvale {
 namespace {
 
 constexpr float kTapHintDelay = 0.5f;
+
+bool IsPauseDue(int barrelsTaken) {
+    return barrelsTaken % StepsPerFrame(BarrelsSystemNew::Instance->BarrelsMoveDelay()) == 0;
+}
 
 } // namespace
 
@@ -51,9 +56,11 @@ void BoggyStorageNew::AddBarrelToTruckBogies(MachineBarrelStorageNew& otherStora
 }
 
 Sequence BoggyStorageNew::AddBarrelsFromExportPoint(Ref<ExportPointDesert> otherStorage, int amount) {
-    for (int taken = 0; taken < amount && Load(*otherStorage, *otherStorage->vehicleCurveDefaultPosition); ++taken) {
+    for (int taken = 0; taken < amount && Load(*otherStorage, *otherStorage->vehicleCurveDefaultPosition);
+         ++taken) {
         DeliverySystemNew::Instance->CountOnTrain(1);
-        co_await Seconds(BarrelsSystemNew::Instance->BarrelsMoveDelay());
+        if (IsPauseDue(taken + 1))
+            co_await Seconds(BarrelsSystemNew::Instance->BarrelsMoveDelay());
     }
     CheckMax();
 }
@@ -76,7 +83,8 @@ Object* BoggyStorageNew::RemoveBarrel(bool isEngine) {
 }
 
 void BoggyStorageNew::ActiveTapTrainTutorial() {
-    if (boggyId == 0 && GameTutorialLatest::Instance && GameManagerNew::Instance->cameraController->isCameraFollowing)
+    if (boggyId == 0 && GameTutorialLatest::Instance &&
+        GameManagerNew::Instance->cameraController->isCameraFollowing)
         GameTutorialLatest::Instance->ShowTapTutorialTrain();
 }
 
@@ -88,12 +96,13 @@ void BoggyStorageNew::OnTriggerEnter(Collider& other) {
 Sequence BoggyStorageNew::ActiveMe(Ref<MachineBarrelStorageNew> storage) {
     boxCollider->SetEnabled(false);
     ShowMe();
-    for (int waiting = storage->countIndex; waiting > 0; --waiting) {
+    for (int taken = 0, waiting = storage->countIndex; taken < waiting; ++taken) {
         if (storageType == StorageTypeNew::DesertTruckBogyStorage)
             AddBarrelToTruckBogies(*storage);
         else
             AddBarrel(*storage);
-        co_await Seconds(BarrelsSystemNew::Instance->BarrelsMoveDelay());
+        if (IsPauseDue(taken + 1))
+            co_await Seconds(BarrelsSystemNew::Instance->BarrelsMoveDelay());
     }
     After(kTapHintDelay, [this] { ActiveTapTrainTutorial(); });
 }

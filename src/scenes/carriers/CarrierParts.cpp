@@ -62,7 +62,7 @@ Object& AddBody(const GameScene& game, Object& car, MeshPtr mesh) {
 }
 
 Object& AddEngineBody(const GameScene& game, Object& car, Color color) {
-    Object& body = AddBody(game, car, SharedMesh<Models::SteamEngine>(color, Palette::kInk.Lighter(0.12f)));
+    Object& body = AddBody(game, car, SharedMesh<Models::SteamEngine>(color, Palette::kCard));
     AddSmoke(body, Models::kFunnelTop, kWhite, 1);
     Models::Motions motions;
     for (const Vec3 axle : Models::kDriverAxles)

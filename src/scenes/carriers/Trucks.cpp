@@ -67,7 +67,7 @@ void AddDesertTruck(const GameScene& game, DeliverySystemWiring& delivery) {
                                                .role = StorageTypeNew::DesertTruckBogyStorage,
                                                .mesh = SharedMesh<Trailer, Color>,
                                                .stack = StackOn(kUp * kTrailerFloor)}));
-    delivery.desertStorageText = AddBarrelCount(tractor, {0, 9, 0}, "carrier.sand", 3);
+    delivery.desertStorageText = AddBarrelCount(tractor, {0, 9, 0}, "carrier.sand", kTeal.Darker(0.2f), 3);
     ShowWithFirstMachine(game, Site::Terrain::Desert, truck);
 }
 

@@ -60,9 +60,9 @@ StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeN
     return wiring;
 }
 
-Text& AddBarrelCount(Object& parent, Vec3 at, std::string label, int digits) {
+Text& AddBarrelCount(Object& parent, Vec3 at, std::string label, Color color, int digits) {
     Object& canvas = Canvas::MakeInWorld(parent, "count", at, {130 + 60 * digits, 104}, 2.7f);
-    Ui::AddBox(canvas, Stretch(), Palette::kInk.WithAlpha(0.7f), 52);
+    Ui::AddBox(canvas, Stretch(), color, 52);
     return Ui::AddOutlined(canvas, Stretch(16, 0, 16, 0), "", 90, std::move(label));
 }
 

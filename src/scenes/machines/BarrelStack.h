@@ -35,6 +35,6 @@ StorageWiring AddBarrelStack(const GameScene& game, Object& parent, StorageTypeN
                              const BarrelStack& stack);
 
 /// A tag in the world for a count such as "2/5", wide enough for that many digits on either side.
-Text& AddBarrelCount(Object& parent, Vec3 at, std::string label, int digits = 2);
+Text& AddBarrelCount(Object& parent, Vec3 at, std::string label, Color color, int digits);
 
 } // namespace tarnvale

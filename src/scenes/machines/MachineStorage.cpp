@@ -1,5 +1,6 @@
 #include "production/Contacts.h"
 #include "production/storages/MachineBarrelStorageNew.h"
+#include "scenes/Palette.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/machines/BarrelStack.h"
 #include "scenes/machines/Machine.h"
@@ -16,7 +17,8 @@ constexpr BarrelStack kStack{
 Text& AddCount(Object& storage, const MachinePlace& place) {
     const Site::Pad& pad = place.plot.storage;
     const Vec3 offset = pad.facing == 0 ? Vec3{7, 1, 0} : Vec3{0, 0.5f, 4.7f};
-    return AddBarrelCount(storage, storage.ToLocal(pad.centre + offset), "storage." + place.name);
+    return AddBarrelCount(storage, storage.ToLocal(pad.centre + offset), "storage." + place.name,
+                          Palette::kInk.WithAlpha(0.7f), 2);
 }
 
 } // namespace

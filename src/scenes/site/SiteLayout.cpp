@@ -18,6 +18,8 @@ constexpr float kLoopCornerRadius = 10;
 constexpr float kBeltCornerRadius = 2;
 constexpr float kLaneCornerRadius = 7;
 constexpr float kEarliestPick = 0.45f;
+/// Each helicopter drops from a place and a height of its own, measured from the refinery's drop point.
+constexpr Vec3 kHoverPlaces[] = {{1, 14, 7}, {3, 17, -4}, {13, 21, 11}, {15, 25, 0}};
 
 /// A plot whose storage is at `storage`, with the machine behind it.
 MachinePlot Plot(Terrain terrain, Vec3 storage, float facing) {
@@ -26,9 +28,8 @@ MachinePlot Plot(Terrain terrain, Vec3 storage, float facing) {
 }
 
 /// The way back swings out wider than the way there, which puts the storage a little before halfway.
-HelicopterLoop LoopOver(Vec3 storage, float height) {
-    const Vec3 home{kRefinery.helicopterDrop.x, height, kRefinery.helicopterDrop.z};
-    const Vec3 away{storage.x, height, storage.z};
+HelicopterLoop LoopOver(Vec3 storage, Vec3 home) {
+    const Vec3 away{storage.x, home.y, storage.z};
     const Vec3 out = away - home;
     const Vec3 side = glm::cross(out, kUp);
     const PathPtr path =
@@ -172,7 +173,8 @@ const std::vector<HelicopterLoop>& HelicopterLoops() {
         std::vector<HelicopterLoop> made;
         for (const MachinePlot& plot : MachinePlots()) {
             if (plot.terrain == Sea)
-                made.push_back(LoopOver(plot.storage.centre, 15 + 4 * static_cast<float>(made.size())));
+                made.push_back(
+                    LoopOver(plot.storage.centre, kRefinery.helicopterDrop + kHoverPlaces[made.size()]));
         }
         return made;
     }();

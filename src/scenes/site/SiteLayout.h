@@ -39,7 +39,7 @@ struct MachinePlot {
 inline constexpr float kStorageToLoop = 4.7f;
 
 struct HelicopterLoop {
-    /// Level and closed. It starts and ends over the refinery's drop point.
+    /// Level and closed. It starts and ends near the refinery's drop point.
     PathPtr path;
     /// Where it passes over the platform's storage.
     float pickAt;
@@ -49,7 +49,7 @@ struct RefineryPlan {
     Pad pad;
     /// On the ground, just inside the west edge, beside the train loop.
     Vec3 trainIntake;
-    /// On the ground. Helicopters hover 15 and more above it and leave eastwards, so towers stand north.
+    /// On the ground. Helicopters hover 14 and more above it and leave eastwards, so towers stand north.
     Vec3 helicopterDrop;
     /// South of the pad. Every belt starts inside it, 1 above the ground.
     Pad sorter;

@@ -8,7 +8,7 @@ namespace tarnvale::Models {
 /// The middle of the floor on which the barrels stand.
 inline constexpr Vec3 kDockFloor{0, 0.6f, 0.9f};
 /// Where the crane's jib turns.
-inline constexpr Vec3 kCranePivot{-7.4f, 8, -3.2f};
+inline constexpr Vec3 kCranePivot{-7.4f, 9.4f, -3.2f};
 /// From the pivot to where the hook's rope hangs.
 inline constexpr Vec3 kCraneReach{0, 0.6f, 8.2f};
 

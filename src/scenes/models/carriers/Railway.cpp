@@ -42,11 +42,11 @@ void Cab(MeshBuilder& m, Color walls, Color roof) {
 
 } // namespace
 
-void SteamEngine(MeshBuilder& m, Color body, Color cab) {
+void SteamEngine(MeshBuilder& m, Color body, Color roof) {
     m.Block({0, 0.8, 0.2}, {2.1, 0.6, 5.6}, kInk, 0);
     m.Block({0, 1.4, 0.3}, {2.3, 0.25, 5.6}, kYellow, 0);
     Boiler(m, body);
-    Cab(m, body, cab);
+    Cab(m, body, roof);
     SmallWheels(m, 2.3, 0.48);
     m.MirrorX([&] { m.Cylinder({{1.25, 1.65, 1.7}, kLengthwise}, 0.42, 1.25, kSilver, 6); });
     m.Prism({0, 0.5, 3}, {{-1.4, 0}, {1.4, 0}, {1.2, 0.4}, {0, 1.1}, {-1.2, 0.4}}, 0.95, body, 0.2);
@@ -72,16 +72,16 @@ void CouplingRods(MeshBuilder& m) {
 void RailWagon(MeshBuilder& m, Color sides) {
     m.MirrorZ([&] {
         SmallWheels(m, 1.4, 0.45);
-        m.Block({0, 1.1, 2.2}, {3.5, 1.15, 0.25}, sides, 0);
+        m.Block({0, 1.1, 2.15}, {3.7, 1.25, 0.4}, sides, 0);
     });
     m.Block({0, 0.85, 0.3}, {0.5, 0.3, kTrainSpacing}, kInk, 0);
-    m.Block({0, 1.15, 0}, {3.2, kWagonFloor - 1.15f, 4.2}, kTimber, 0);
+    m.Block({0, 1.15, 0}, {3.2, kWagonFloor - 1.15f, 4.2}, sides.Darker(0.35), 0);
     m.MirrorX([&] {
-        m.Block({1.65, 1.1, 0}, {0.25, 0.9, 4.2}, sides, 0);
-        m.Panel({{1.8, 1.55, 0}, {0, 90, 0}}, {3.6, 0.26}, kEnamel);
+        m.Block({1.65, 1.1, 0}, {0.4, 1, 3.9}, sides, 0);
+        m.Panel({{1.88, 1.6, 0}, {0, 90, 0}}, {3.6, 0.26}, kEnamel);
     });
     for (const float x : {-0.55f, 0.55f})
-        m.Ribbon({{x, kWagonFloor + 0.03f, -2.05}, {x, kWagonFloor + 0.03f, 2.05}}, 0.1, kWood);
+        m.Ribbon({{x, kWagonFloor + 0.03f, -2.05}, {x, kWagonFloor + 0.03f, 2.05}}, 0.14, sides.Darker(0.5));
 }
 
 void TrackPiece(MeshBuilder& m, const Polyline& line, float scale) {

@@ -14,7 +14,7 @@ inline constexpr Vec3 kDriverAxles[] = {{0, 1.25f, -1.3f}, {0, 1.25f, 0.6f}};
 inline constexpr Vec3 kFunnelTop{0, 5.3f, 2.1f};
 
 /// Without its driving wheels.
-void SteamEngine(MeshBuilder& m, Color body, Color cab);
+void SteamEngine(MeshBuilder& m, Color body, Color roof);
 /// A pair of driving wheels on their axle.
 void Drivers(MeshBuilder& m);
 /// They reach forwards from the rear drivers to the front ones.

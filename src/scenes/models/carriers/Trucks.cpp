@@ -9,9 +9,9 @@ using namespace Palette;
 namespace {
 
 void Bed(MeshBuilder& m, Color sides) {
-    m.Block({0, kTrailerFloor - 0.35f, 0}, {3.3, 0.35, 3.5}, kTimber, 0);
-    m.MirrorX([&] { m.Block({1.7, kTrailerFloor - 0.4f, 0}, {0.25, 0.95, 3.5}, sides, 0); });
-    m.MirrorZ([&] { m.Block({0, kTrailerFloor - 0.4f, 1.85}, {3.65, 1.15, 0.25}, sides, 0); });
+    m.Block({0, kTrailerFloor - 0.35f, 0}, {3.3, 0.35, 3.5}, sides.Darker(0.35), 0);
+    m.MirrorX([&] { m.Block({1.7, kTrailerFloor - 0.4f, 0}, {0.35, 0.95, 3.4}, sides, 0); });
+    m.MirrorZ([&] { m.Block({0, kTrailerFloor - 0.4f, 1.85}, {3.75, 1.15, 0.35}, sides, 0); });
 }
 
 void Nose(MeshBuilder& m, Color body) {

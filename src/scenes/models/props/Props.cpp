@@ -16,8 +16,8 @@ void RoundTree(MeshBuilder& m, int seed) {
 }
 
 void OilBarrel(MeshBuilder& m, Color body, Color band) {
-    m.BandedLathe({0, 0, 0}, {{0.46, 0}, {0.53, 0.45}, {0.53, 0.85}, {0.46, 1.3}}, {body, band, body}, 8);
-    m.Disc({0, 1.32, 0}, 0.34, body.Lighter(0.22), 8);
+    m.BandedLathe({0, 0, 0}, {{0.46, 0}, {0.53, 0.45}, {0.53, 0.85}, {0.46, 1.3}}, {body, band, body}, 6);
+    m.Disc({0, 1.32, 0}, 0.36, body.Lighter(0.22), 6);
 }
 
 } // namespace tarnvale::Models

@@ -1,0 +1,192 @@
+#include "engine/graphics/Trail.h"
+#include "engine/path/PathFollower.h"
+#include "engine/path/PathTrain.h"
+#include "engine/scene/Scenes.h"
+#include "play/MachineFixture.h"
+#include "production/carriers/OffsetScrollScript.h"
+#include "production/carriers/TrackAnimationController.h"
+#include "production/carriers/TrainHandlerNew.h"
+#include "production/carriers/TrainPicker.h"
+#include "production/carriers/TruckHandlerDesert.h"
+#include "production/carriers/WaterPicker.h"
+#include "progression/boosters/BoosterManagerNew.h"
+#include "progression/boosters/SpeedBoosterManager.h"
+#include "support/Ledger.h"
+
+namespace tarnvale {
+namespace {
+
+/// The first machine of each terrain, by its place in the unlock order.
+constexpr int kLand = 0;
+constexpr int kDesert = 1;
+constexpr int kSea = 2;
+/// Enough to call a helicopter, and for a customer.
+constexpr int kLoad = 5;
+
+class CarriersTest : public MachineFixture {
+protected:
+    template <class T>
+    static std::vector<T*> All() {
+        return Scenes::Current().Root().GetAll<T>();
+    }
+    static DeliverySystemNew& Delivery() { return *DeliverySystemNew::Instance; }
+    static TrainHandlerNew& Train() { return *Delivery().trainHandler; }
+    static TruckHandlerDesert& Truck() { return *All<TruckHandlerDesert>().at(0); }
+    static WaterPicker& Helicopter() { return *Machine(kSea).barrelStorage->helicopter->Get<WaterPicker>(); }
+
+    /// The machines all but stand still, so the only barrels are those that the test throws.
+    void StartIdle(int machines) {
+        StartWithMachines(machines, {{"EmployeeCurrentSpeed", 1e-4f},
+                                     {"machinesCapacityOnStart", 30},
+                                     {"capacityMultiplier", 10},
+                                     {"min_barrels_pick", kLoad}});
+    }
+
+    static void Throw(int machine, int barrels = kLoad) {
+        for (int thrown = 0; thrown < barrels; ++thrown)
+            Machine(machine).barrelStorage->AddBarrel();
+    }
+
+    /// Throws a load into a machine's storage, and tells whether all of it gets to the refinery.
+    bool Delivers(int machine) {
+        const Ledger ledger(Scenes::Current().Root());
+        const std::int64_t expected = ledger.Delivered() + kLoad;
+        Throw(machine);
+        return player.WaitFor([&] { return ledger.Delivered() == expected; }, 100);
+    }
+};
+
+TEST_F(CarriersTest, ALoadFromEachTerrainBecomesCansThatACustomerPaysFor) {
+    StartIdle(3);
+    const Ledger ledger(Scenes::Current().Root());
+    for (const int machine : {kLand, kDesert, kSea}) {
+        SCOPED_TRACE(machine);
+        const std::int64_t sold = ledger.Sold();
+        ASSERT_TRUE(Delivers(machine));
+        const double money = State().money;
+        EXPECT_TRUE(player.WaitFor([&] { return ledger.Sold() == sold + kLoad; }, 60));
+        EXPECT_TRUE(player.WaitFor([&] { return State().money > money; }, 5));
+    }
+}
+
+TEST_F(CarriersTest, EveryPlotIsServedInEveryStyle) {
+    StartIdle(12);
+    player.frameSeconds = 1.f / 15;
+    for (int style = 0; style < 3; ++style) {
+        for (int machine = 0; machine < 12; ++machine)
+            EXPECT_TRUE(Delivers(machine)) << "machine " << machine << ", style " << style;
+        for (const MachineType type :
+             {MachineType::LandMachine, MachineType::SandMachine, MachineType::WaterMachine})
+            MachinesHandlerNew::Instance->UpdateMachineLockers(style + 1, type);
+        player.Wait(0.7);
+    }
+}
+
+TEST_F(CarriersTest, AHelicopterComesWithTheFourthBarrelAndLeavesWithItsMachineEvenInMidStop) {
+    StartIdle(3);
+    const WaterPicker& old = Helicopter();
+    Throw(kSea, 3);
+    EXPECT_FALSE(old.IsRunning());
+    Throw(kSea, 1);
+    ASSERT_TRUE(player.WaitFor([&] { return old.pickerStorage->countIndex > 0; }, 10));
+    EXPECT_LT(glm::length((old.Owner().Position() - old.machineStorage->Owner().Position()) * Vec3{1, 0, 1}),
+              2);
+
+    MachinesHandlerNew::Instance->UpdateMachineLockers(1, MachineType::WaterMachine);
+    player.Wait(0.7);
+    EXPECT_FALSE(old.IsRunning());
+    EXPECT_TRUE(Delivers(kSea));
+}
+
+TEST_F(CarriersTest, ALoadedWagonBehindEmptyOnesIsUnloadedEvenBeyondItsSlots) {
+    constexpr int kLastOnLand = 9;
+    constexpr int kLastInDesert = 10;
+    constexpr int kOverfull = 25;
+    StartIdle(12);
+    // A wagon counts as loaded once it has passed its machine, so those in front must pass none.
+    for (int machine = 0; machine < kLastOnLand; ++machine)
+        Machine(machine).barrelStorage->Owner().Get<Collider>()->SetEnabled(false);
+
+    const Ledger ledger(Scenes::Current().Root());
+    Throw(kLastOnLand, kOverfull);
+    ASSERT_TRUE(player.WaitFor([] { return TextOf("carrier.land") == "25/84"; }, 40))
+        << TextOf("carrier.land");
+    EXPECT_EQ(Train().boggyStorages.back()->countIndex, kOverfull);
+    EXPECT_TRUE(player.WaitFor([&] { return ledger.Delivered() == kOverfull; }, 40));
+    EXPECT_EQ(TextOf("carrier.land"), "0/84");
+
+    Throw(kLastInDesert, kOverfull);
+    ASSERT_TRUE(player.WaitFor([] { return TextOf("carrier.sand") == "25/44"; }, 40))
+        << TextOf("carrier.sand");
+    EXPECT_TRUE(player.WaitFor([] { return TextOf("carrier.sand") == "0/44"; }, 40));
+    EXPECT_TRUE(player.WaitFor([&] { return ledger.Delivered() == 2 * kOverfull; }, 60));
+}
+
+TEST_F(CarriersTest, TheTrackIsLaidBeforeTheTrainComesAndTheTruckWaitsForTheDesert) {
+    Start(Preset::Played);
+    const auto& pieces = Delivery().trainPicker->tracks;
+    player.Wait(0.5);
+    EXPECT_TRUE(pieces.front()->IsActive());
+    EXPECT_FALSE(pieces.back()->IsActive());
+    EXPECT_FALSE(Train().IsRunning());
+
+    player.Wait(2.5);
+    for (const auto& piece : pieces)
+        EXPECT_TRUE(piece->IsActive() && piece->Position().y == 0);
+    EXPECT_TRUE(Train().IsRunning());
+    EXPECT_FALSE(Truck().IsRunning());
+}
+
+TEST_F(CarriersTest, AShopBoosterHoldsForCarriersThatAppearAfterARelaunch) {
+    StartIdle(3);
+    const auto speeds = [] {
+        return Vec3{Train().trainManager->speed, Truck().trainManager->speed,
+                    Helicopter().splineController->speed};
+    };
+    const auto callHelicopter = [&] {
+        Throw(kSea);
+        player.Wait(2);
+    };
+    callHelicopter();
+    const Vec3 atRest = speeds();
+    BoosterManagerNew::Instance->ActivateNewBooster(4, 30);
+    EXPECT_EQ(speeds(), atRest * 4.f);
+
+    Relaunch();
+    player.Wait(2);
+    callHelicopter();
+    EXPECT_EQ(speeds(), atRest * 4.f);
+    const Trails trails{Train().trailEffects[0], Truck().trailEffects[0], Helicopter().trailEffects[0]};
+    for (const auto& trail : trails) {
+        EXPECT_TRUE(trail->IsRunning());
+        EXPECT_EQ(trail->colors, GameManagerNew::Instance->speedBoosterManager->trailEffectRed);
+    }
+    const OffsetScrollScript& arrows = *All<OffsetScrollScript>().at(0);
+    EXPECT_TRUE(arrows.IsRunning());
+
+    player.Wait(30);
+    EXPECT_EQ(speeds(), atRest);
+    for (const auto& trail : trails)
+        EXPECT_FALSE(trail->IsRunning());
+    EXPECT_FALSE(arrows.IsRunning());
+}
+
+TEST_F(CarriersTest, OnTheOlderSitePickerTrucksCarryAndTheTrackTrainGainsAWagonForEachMachine) {
+    player.options.config.tutorial = Config::Tutorial::Older;
+    StartIdle(4);
+    EXPECT_TRUE(All<TrainHandlerNew>().empty());
+    EXPECT_TRUE(Delivers(kLand));
+    EXPECT_TRUE(Delivers(kSea));
+    Throw(kDesert);
+    EXPECT_TRUE(player.WaitFor([] { return Delivery().exportPointDesert->countIndex == kLoad; }, 30));
+    const double money = State().money;
+    EXPECT_TRUE(player.WaitFor([&] { return State().money > money; }, 60));
+
+    std::vector<bool> wagons;
+    for (const auto& wagon : All<TrainPicker>().at(0)->bogiesShow)
+        wagons.push_back(wagon->IsActive());
+    EXPECT_EQ(wagons, (std::vector{true, true, false, false}));
+}
+
+} // namespace
+} // namespace tarnvale
