@@ -47,7 +47,7 @@ void AddStars(Object& stage) {
 
 Button& AddNo(const Prompt& prompt, std::string label, std::string text) {
     return AddButton(prompt.buttons, Stretch(0, 0, 430, 0),
-                     {.label = std::move(label), .text = std::move(text), .color = Palette::kSteel})
+                     {.label = std::move(label), .text = std::move(text), .color = Palette::kSpeed})
         .button;
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 using namespace Ui;
 
+/// What a notch and a home indicator take of the window's height.
+constexpr float kUsualInsets = 160;
 constexpr Color kShortOfGems = Color::Hex(0xFFB4A6);
 
 struct FreeUpgrade {
@@ -134,7 +136,7 @@ void BuildShop(GameScene& game) {
     boosters.Finish(game);
 
     // In a taller window a section comes to rest a little below the top.
-    constexpr float kLeastView = Canvas::kLeastSize.y - ShopFront::kHeadHeight;
+    constexpr float kLeastView = Canvas::kLeastSize.y - kUsualInsets - ShopFront::kHeadHeight;
     auto& shop = front.object.Add<ShopPanel>({
         .scrollRect = shelves.view,
         .coinLocation = shelves.ScrollPositionOf(coins, kLeastView),

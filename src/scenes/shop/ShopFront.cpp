@@ -19,6 +19,14 @@ constexpr Color kWall = Color::Hex(0x2C4A86);
 constexpr Color kFascia = Color::Hex(0x3D6BC0);
 constexpr int kStripes = 9;
 constexpr float kFasciaHeight = 190;
+constexpr float kBoardHeight = 1000;
+
+/// A board across the page that reaches far past an edge of the safe area, to fill any inset there.
+void AddBoard(Object& safeArea, Vec2 edge, float height) {
+    Image& board = AddBox(safeArea, At(edge, {0, height}, {kWidth + 4 * kRim, kBoardHeight}), kFascia);
+    board.outline = kRim;
+    board.outlineColor = Palette::kInk;
+}
 
 void AddAwning(Object& parent) {
     constexpr float kStripe = kWidth / kStripes;
@@ -30,11 +38,6 @@ void AddAwning(Object& parent) {
         stripe.outline = kRim;
         stripe.outlineColor = Palette::kInk;
     }
-    // It reaches up behind any notch.
-    Image& fascia =
-        AddBox(parent, Places::FromTop(0, kFasciaHeight - 500, {kWidth + 4 * kRim, 1000}), kFascia);
-    fascia.outline = kRim;
-    fascia.outlineColor = Palette::kInk;
 }
 
 /// It lies just where the main screen has it, so that coins and gems in flight land on it too.
@@ -64,6 +67,8 @@ ShopFront AddShopFront(GameScene& game) {
 
     Object& viewport = AddGroup(safeArea, "shelves", Stretch(0, ShopFront::kHeadHeight, 0, 0));
     AddAwning(safeArea);
+    AddBoard(safeArea, Anchor::kTop, kBoardHeight / 2 - kFasciaHeight);
+    AddBoard(safeArea, Anchor::kBottom, -kBoardHeight / 2);
     AddOutlined(safeArea, Places::kLevel, "SHOP", 84);
     AddBalance(safeArea, Places::kMoney, "coin", *game.gui->totalMoney, Palette::kInk.Lighter(0.1f));
     AddBalance(safeArea, Places::kGems, "gem", *game.gui->totalGems, kGemGround);
