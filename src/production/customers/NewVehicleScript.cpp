@@ -52,10 +52,11 @@ void NewVehicleScript::PoolMe(float pathPosition) {
 void NewVehicleScript::CustomUpdate() {
     if (stage == Stage::DrivingIn)
         DriveIn();
-    if (stage == Stage::DrivingOff)
-        splineController->speed = kLeavingSpeedFactor * BarrelsSystemNew::Instance->SaleVehicleSpeed();
     if (stage == Stage::Filling)
         Fill();
+    // After the filling, so that it never sets off at a speed from before a boost and is run into.
+    if (stage == Stage::DrivingOff)
+        splineController->speed = kLeavingSpeedFactor * BarrelsSystemNew::Instance->SaleVehicleSpeed();
 }
 
 void NewVehicleScript::StartVehicle() {
