@@ -126,6 +126,7 @@ TEST_F(CustomersTest, ACustomerWaitsAtADryPumpAndLeavesHappyWithItsBarrels) {
     ASSERT_TRUE(player.WaitFor([&] { return PositionOf(second) > second.fuelStopPoint; }, 10));
     player.Wait(0.5);
     EXPECT_EQ(second.vehicleSprite->currentState, Mood::Happy);
+    EXPECT_EQ(barrelsOn(first), 3);
     EXPECT_EQ(barrelsOn(second), 3);
 
     // Its next visit begins as the first did.

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "production/barrels/BarrelsSystemNew.h"
-#include "production/customers/Traffic.h"
 #include "production/customers/VehicleSpriteChangerScript.h"
 #include "production/stations/PatrolStation.h"
 #include "production/storages/SimpleStorage.h"
@@ -108,6 +107,8 @@ void NewVehicleScript::GoAfterFilling() {
     _vehicleCollider->SetEnabled(false);
     stage = Stage::DrivingOff;
     StartVehicle();
+    // One that had to wait for its fuel has had no barrels to show until now.
+    AddSimpleStorageBarrels();
     ShowMood(vehicleSprite, Mood::Happy);
     if (vehicles == NewRocket)
         rocketStation->Play(VehicleAnimation::kRocketStationClose);
@@ -155,7 +156,7 @@ void NewVehicleScript::WatchTraffic() {
     // and marks the place where it will have closed up.
     const float gap = patrolStation->saleRayDistance;
     const float stride = BarrelsSystemNew::Instance->SaleVehicleSpeed() * Time::Delta();
-    const std::optional<float> traffic = DistanceToTraffic(*rayOrigin, gap + stride);
+    const std::optional<float> traffic = patrolStation->DistanceToTraffic(*rayOrigin, gap + stride);
     if (traffic && *traffic <= gap)
         return PauseVehicle();
 

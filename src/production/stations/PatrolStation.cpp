@@ -2,13 +2,13 @@
 
 #include "core/economy/GameManagerNew.h"
 #include "engine/path/PathFollower.h"
+#include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "production/Pace.h"
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/customers/NewVehicleScript.h"
-#include "production/customers/Traffic.h"
 #include "production/refinery/RefineryManager.h"
 
 #include <algorithm>
@@ -90,6 +90,20 @@ void PatrolStation::SetVehiclesForTutorial() {
         vehiclesList[i]->PoolMe(kFirstCustomerPositions[i]);
 }
 
+std::optional<float> PatrolStation::DistanceToTraffic(const Object& eye, float reach) const {
+    // Nobody else uses this lane, so the rest of the site's traffic need not be searched.
+    const Ray ray{eye.Position(), eye.Forward()};
+    std::optional<float> nearest;
+    for (const auto& vehicle : vehiclesList) {
+        const Collider& collider = *vehicle->_vehicleCollider;
+        if (!collider.IsRunning() || !(collider.layers & RefineryManager::Instance->trafficDetectMask))
+            continue;
+        if (const auto distance = collider.Intersect(ray, nearest.value_or(reach)); distance > 0.f)
+            nearest = distance;
+    }
+    return nearest;
+}
+
 void PatrolStation::SetFillTarget(int fillAmount) {
     // The bar is this customer's now, however soon after the last one it has come.
     fillHiding.Cancel();
@@ -157,7 +171,7 @@ bool PatrolStation::IsCallDue() const {
     // The ray is the dear part, so it comes last.
     return Time::Now() - _lastCallTime > BarrelsSystemNew::Instance->VehicleCallTime() &&
            !std::ranges::all_of(vehiclesList, [](const auto& vehicle) { return vehicle->isVehicleIsMoving; }) &&
-           !IsTrafficAhead(*rayOrigin, kClearRoadLength);
+           !DistanceToTraffic(*rayOrigin, kClearRoadLength);
 }
 
 void PatrolStation::ShowFillBar(bool shown) {

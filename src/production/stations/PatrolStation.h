@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace tarnvale {
@@ -70,6 +71,8 @@ public:
     bool GetVehicle();
     /// Puts two customers on the road at once, so that a new station is not empty.
     void SetVehiclesForTutorial();
+    /// How far it is to the next vehicle straight ahead of `eye`, not counting one that `eye` is in.
+    std::optional<float> DistanceToTraffic(const Object& eye, float reach) const;
 
     void SetFillTarget(int fillAmount);
     void StartFill(int value);

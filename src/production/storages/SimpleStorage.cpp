@@ -50,6 +50,8 @@ void SimpleStorage::OnEnable() {
 
 Sequence SimpleStorage::ShowBarrels(int amount) {
     for (int slot = 0; slot < amount; ++slot) {
+        if (showBarrels[slot]->IsOn())
+            continue;
         Bounce(showBarrels[slot]->SetActive(true), kPopScale, kPopSeconds);
         co_await Seconds(Hastened(kSecondsBetweenBarrels));
     }

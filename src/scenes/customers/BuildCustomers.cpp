@@ -124,7 +124,8 @@ NewVehicleScript& AddVehicle(const GameScene& game, Object& parent, const Site::
         .fuelStopPoint = lane.fuelStop,
         // Looking from just inside its own tail keeps the queue as close as the ray allows.
         .rayOrigin = vehicle.AddChild("eye", {0, kRayHeight, 0.1f - size.z / 2}),
-        .cashGivePosition = vehicle.AddChild("pay", kUp * (size.y + 1)),
+        // Behind it, clear of the mood bubble.
+        .cashGivePosition = vehicle.AddChild("pay", {0, size.y + 1, -4}),
         ._vehicleCollider =
             vehicle.Add<Collider>({.size = size, .centre = kUp * size.y / 2.f, .layers = kTrafficLayer}),
         .vehicleAnimator = body.Get<Animator>(),
