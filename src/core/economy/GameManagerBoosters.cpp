@@ -1,4 +1,5 @@
 #include "core/economy/GameManagerNew.h"
+#include "core/economy/SpeedBonus.h"
 #include "core/events/EventManagerScript.h"
 #include "core/tuning/Preferences.h"
 #include "progression/achievements/AchievementsManager.h"
@@ -8,9 +9,6 @@
 
 namespace tarnvale {
 namespace {
-
-constexpr float kSpeedBonusFactor = 2;
-constexpr float kSpeedBonusSeconds = 30;
 
 void CloseOffer(void (BoostersUIManagerNew::*hide)()) {
     if (const auto& panels = GamePlayGuiNew::Instance->boosterUiManager)

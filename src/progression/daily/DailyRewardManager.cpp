@@ -188,11 +188,11 @@ void DailyRewardManager::CustomSortArray() {
         for (int day = 0; day < kDays; ++day)
             rewardedBtns[day] = byKind[(*order)[day]];
     }
-    for (int day = 0; day < kLastDay; ++day) {
+    for (int day = 0; day < kDays; ++day) {
         const DailyCard& card = rewardedBtns[day];
         card.dayText->text = std::to_string(day + 1);
         if (card.reward != megaRewardButton)
-            card.button->Owner().SetSiblingIndex(day);
+            card.button->Owner().BringToFront();
     }
 }
 

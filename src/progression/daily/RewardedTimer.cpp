@@ -20,8 +20,9 @@ bool RewardedTimer::TimerExpire() {
 
 void RewardedTimer::showBooster() {
     SetLength(kSecondsInDay);
+    // With no telling when the wait began, it begins now.
     if (!InitializeTimer())
-        return;
+        Rewind();
     canClaim = false;
     kTimerExpire.Set(true);
 }

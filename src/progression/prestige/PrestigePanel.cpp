@@ -22,6 +22,10 @@ constexpr float kGemsResetDelay = 0.2f;
 
 } // namespace
 
+bool PrestigePanel::WasButtonNoticed() {
+    return kWasAnimated.Get();
+}
+
 void PrestigePanel::OpenPanel() {
     BasePanel::OpenPanel();
     if (isChoiceBased)
@@ -69,8 +73,6 @@ void PrestigePanel::LoadResetScene() {
 }
 
 void PrestigePanel::OnCreate() {
-    if (attentionAnimation && kWasAnimated.Get())
-        RemoveAttentionAnimation();
     const bool offersGems = DataManager::PrestigeMultiplier() >= kGemsFromMultiplier;
     costButton->SetActive(!offersGems);
     gemsButton->SetActive(offersGems);

@@ -24,6 +24,9 @@ class PrestigePanel : public Wired<PrestigePanelWiring, BasePanel> {
 public:
     using Wired::Wired;
 
+    /// The panel has been seen, and its button needs no attention animation any more.
+    static bool WasButtonNoticed();
+
     void OpenPanel() override;
     void ClosePanel() override;
     void ShowPrestigeButton();

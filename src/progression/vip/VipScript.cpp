@@ -31,6 +31,9 @@ void ScaleAtOnce(Object& part, float scale) {
 } // namespace
 
 void VipScript::ShowVip() {
+    // The space key may have called them already, and a landing starts from an empty stage.
+    chestObject->SetActive(false);
+    ResetStage();
     vipObject->SetActive(true);
     canClick = true;
     Panel().VipButton().SetActive(true);

@@ -2,37 +2,25 @@
 
 #include "engine/ui/Flow.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Shine.h"
 #include "progression/achievements/AchievementCompleteTab.h"
 #include "progression/achievements/AchievementsManager.h"
 #include "scenes/achievements/Goals.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/ButtonLook.h"
-#include "scenes/ui/Motion.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
+#include "scenes/ui/Sweep.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 #include <fmt/core.h>
-
-#include <cmath>
 
 namespace tarnvale {
 namespace {
 
 using namespace Ui;
 
-constexpr float kShineSeconds = 1.2f;
 /// The toast's local y, from the middle of its place.
 constexpr float kToastAway = 900;
-
-Shine& AddShine(Object& face) {
-    Shine& shine = face.Add<Shine>();
-    shine.SetEnabled(false);
-    face.Add<Motion>(
-        [&shine](Object&, float seconds) { shine.position = std::fmod(seconds / kShineSeconds, 1.f); });
-    return shine;
-}
 
 AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
     const std::string label = fmt::format("achievement.{}", position);
@@ -59,7 +47,7 @@ AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
         .fillBar = bar.fill,
         .progressGroup = bar.object,
         .claimButton = claim.button,
-        ._shinyEffect = AddShine(claim.face),
+        ._shinyEffect = AddSweep(claim.face),
     });
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/bonus/BuildBonuses.h"
 
 #include "core/economy/GameManagerNew.h"
+#include "core/economy/SpeedBonus.h"
 #include "core/tuning/Preferences.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "progression/bonus/BoostersUIManagerNew.h"
@@ -132,7 +133,7 @@ void BuildBonuses(GameScene& game) {
                                         .stageColor = Color::Hex(0x3F6FD8),
                                         .video = RewardType::speed_bonus,
                                         .activate = &GameManagerNew::ActivateSpeedBooster,
-                                        .seconds = [] { return GameManagerNew::kSpeedBonusSeconds; }});
+                                        .seconds = [] { return static_cast<int>(kSpeedBonusSeconds); }});
     const Bonus golden =
         AddBonus(game, {.name = "golden",
                         .caption = "GOLDEN",

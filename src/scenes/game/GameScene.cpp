@@ -6,15 +6,18 @@
 #include "scenes/AllScenes.h"
 #include "scenes/Palette.h"
 #include "scenes/achievements/BuildAchievements.h"
+#include "scenes/bonus/BuildBonuses.h"
 #include "scenes/carriers/BuildCarriers.h"
 #include "scenes/chests/BuildChests.h"
 #include "scenes/customers/BuildCustomers.h"
+#include "scenes/daily/BuildDailyReward.h"
 #include "scenes/dressing/BuildDressing.h"
 #include "scenes/effects/BuildFlights.h"
 #include "scenes/game/Features.h"
 #include "scenes/level/BuildLevel.h"
 #include "scenes/machines/BuildMachines.h"
 #include "scenes/offline/BuildOfflineEarnings.h"
+#include "scenes/prestige/BuildPrestige.h"
 #include "scenes/prompts/BuildPrompts.h"
 #include "scenes/refinery/BuildRefinery.h"
 #include "scenes/screen/MainScreen.h"
@@ -24,6 +27,7 @@
 #include "scenes/site/SiteLayout.h"
 #include "scenes/styles/BuildStyles.h"
 #include "scenes/tutorial/BuildTutorial.h"
+#include "scenes/visitor/BuildVisitor.h"
 
 namespace tarnvale {
 
@@ -68,7 +72,10 @@ void BuildGameScene(Object& root) {
     BuildLevel(game);
     BuildOfflineEarnings(game);
 
-    // (bonuses, daily reward, visitor, prestige)
+    BuildBonuses(game);
+    BuildDailyReward(game);
+    BuildVisitor(game);
+    BuildPrestige(game);
 
     BuildAchievements(game);
     BuildChests(game);

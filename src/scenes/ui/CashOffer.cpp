@@ -2,7 +2,6 @@
 
 #include "engine/ui/ClipRect.h"
 #include "scenes/ui/Motion.h"
-#include "scenes/ui/Places.h"
 
 namespace tarnvale::Ui {
 
@@ -26,8 +25,10 @@ Row FillRow(Object& face, std::string caption) {
     return {text, AddPill(face, At(Anchor::kRight, {-150, 0}, {264, 84}), "coin", "").text};
 }
 
-Object& AddStage(Object& card, const CashOfferSpec& spec) {
-    Object& inset = AddInset(card, FromTop(0, 410, {kWidth, 580}), spec.stageColor, 44);
+} // namespace
+
+Object& AddShowcase(Object& card, Color color, std::string message) {
+    Object& inset = AddInset(card, FromTop(0, 410, {kWidth, 580}), color, 44);
     Object& light = AddGroup(inset, "light", Stretch(10));
     light.Add<ClipRect>();
     AddRays(light, At({0, 70}, {820, 820}), kWhite.WithAlpha(0.55f));
@@ -35,23 +36,21 @@ Object& AddStage(Object& card, const CashOfferSpec& spec) {
         AddPicture(inset, At(Vec2(sparkle), Vec2(sparkle.z)), "sparkle")
             .Owner()
             .Add<Motion>(Motion::Breathe(0.3f));
-    AddOutlined(inset, At(Anchor::kBottom, {0, 116}, {kWidth - 100, 64}), spec.message, 48);
+    AddOutlined(inset, At(Anchor::kBottom, {0, 116}, {kWidth - 100, 64}), std::move(message), 48);
     Object& spot = AddGroup(inset, "spot", At({0, 66}, {380, 380}));
     Object& stage = AddGroup(spot, "stage");
     stage.Add<Motion>(Motion::Bob(14));
     return stage;
 }
 
-Text& AddAmount(Object& card, std::string label) {
+Text& AddShowcasePlate(Object& card, std::string label) {
     Object& plate = AddCard(card, FromTop(0, 702, {520, 140}), Palette::kYellow, 70);
     return AddOutlined(plate, Stretch(40, 0, 40, kLip), "", 88, std::move(label));
 }
 
-} // namespace
-
 CashOffer AddCashOffer(Object& card, const CashOfferSpec& spec) {
-    Object& stage = AddStage(card, spec);
-    Text& amount = AddAmount(card, spec.panel + ".amount");
+    Object& stage = AddShowcase(card, spec.stageColor, spec.message);
+    Text& amount = AddShowcasePlate(card, spec.panel + ".amount");
 
     const Offer offer = AddOffer(card, FromTop(0, 880, kRowSize), spec.panel, spec.video, "");
     const Row direct = FillRow(offer.direct.face, spec.caption);

@@ -26,7 +26,7 @@ struct Outfit {
 namespace PersonState {
 inline constexpr const char* kIdle = "Idle";
 inline constexpr const char* kWalk = "Walk";
-inline constexpr const char* kWave = "Wave";
+inline constexpr const char* kWave = "Waving";
 } // namespace PersonState
 
 /// Makes a person who stands on the origin of `feet`, facing +Z. The animator is added to `feet`.
