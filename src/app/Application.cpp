@@ -22,6 +22,7 @@ void Application::Frame(float seconds) {
 }
 
 void Application::SetAway(bool away) {
+    platform.SetAway(away);
     if (away) {
         engine.SetFocus(false);
         engine.SetPaused(true);
