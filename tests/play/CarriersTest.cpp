@@ -171,6 +171,23 @@ TEST_F(CarriersTest, AShopBoosterHoldsForCarriersThatAppearAfterARelaunch) {
     EXPECT_FALSE(arrows.IsRunning());
 }
 
+TEST_F(CarriersTest, CarriersAreGoldenWhileTheBonusLastsEvenOneThatAppearsInIt) {
+    StartIdle(3);
+    const auto paintedWith = [](const MaterialPtr& material) {
+        const std::vector<Ref<StorageNew>> loads{Train().boggyStorages[0], Truck().boggyStorages[0],
+                                                 Delivery().exportPointDesert, Helicopter().pickerStorage};
+        return std::ranges::all_of(loads, [&](const auto& load) {
+            return std::ranges::all_of(load->meshRenderers, [&](const auto& part) { return part->material == material; });
+        });
+    };
+    GameManagerNew::Instance->ActivateGoldenBooster();
+    Throw(kSea);
+    player.Wait(0.1);
+    EXPECT_TRUE(paintedWith(RefineryManager::Instance->goldenMaterial));
+    ASSERT_TRUE(player.WaitFor([] { return !GameManagerNew::Instance->IsGoldenActive; }, 120));
+    EXPECT_TRUE(paintedWith(RefineryManager::Instance->defaultMaterial));
+}
+
 TEST_F(CarriersTest, OnTheOlderSitePickerTrucksCarryAndTheTrackTrainGainsAWagonForEachMachine) {
     player.options.config.tutorial = Config::Tutorial::Older;
     StartIdle(4);

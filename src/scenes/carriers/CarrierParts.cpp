@@ -95,7 +95,7 @@ Trails AddTrails(Object& car, Vec3 right) {
     Trails trails;
     for (const Vec3 at : {right, right * Vec3{-1, 1, 1}}) {
         Trail& trail =
-            car.AddChild("trail", at).Add<Trail>({.colors = kTapTrail, .width = 1, .seconds = 0.6f});
+            car.AddChild("trail", at).Add<Trail>({.colors = kTapTrail, .width = 1.3f, .seconds = 0.8f});
         trail.SetEnabled(false);
         trails.push_back(trail);
     }
@@ -112,7 +112,7 @@ WagonCarrierWiring AddWagons(const GameScene& game, Object& front, Object& front
     }
     wagons.front()->meshRenderers.push_back(frontBody.Get<MeshRenderer>());
 
-    Trails trails = AddTrails(front, {1.9f, 3.2f, -1});
+    Trails trails = AddTrails(front, {2.3f, 4.2f, 0});
     std::ranges::copy(AddTrails(*cars.back(), {1.6f, 1.8f, -2}), std::back_inserter(trails));
     AddSensor(front);
     return {.trainManager = carrier.Add<PathTrain>({.path = row.loop, .cars = cars, .spacing = row.spacing}),
