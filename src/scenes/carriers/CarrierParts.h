@@ -14,7 +14,7 @@ namespace tarnvale {
 
 class Collider;
 
-inline constexpr TrailColors kBoosterTrail{Palette::kYellow, Palette::kRed.WithAlpha(0)};
+inline constexpr TrailColors kBoosterTrail{Palette::kRed, Palette::kProfit.WithAlpha(0)};
 inline constexpr TrailColors kTapTrail{kWhite, Palette::kSpeed.WithAlpha(0)};
 /// One for each machine of a terrain.
 inline constexpr std::array kWagonColors{Palette::kSpeed, Palette::kYellow, Palette::kGem, Palette::kProfit};
