@@ -177,11 +177,13 @@ TEST_F(CarriersTest, CarriersAreGoldenWhileTheBonusLastsEvenOneThatAppearsInIt) 
         const std::vector<Ref<StorageNew>> loads{Train().boggyStorages[0], Truck().boggyStorages[0],
                                                  Delivery().exportPointDesert, Helicopter().pickerStorage};
         return std::ranges::all_of(loads, [&](const auto& load) {
-            return std::ranges::all_of(load->meshRenderers, [&](const auto& part) { return part->material == material; });
+            return std::ranges::all_of(load->meshRenderers,
+                                       [&](const auto& part) { return part->material == material; });
         });
     };
     GameManagerNew::Instance->ActivateGoldenBooster();
     Throw(kSea);
+    ASSERT_TRUE(player.WaitFor([] { return Train().IsRunning(); }, 2));
     player.Wait(0.1);
     EXPECT_TRUE(paintedWith(RefineryManager::Instance->goldenMaterial));
     ASSERT_TRUE(player.WaitFor([] { return !GameManagerNew::Instance->IsGoldenActive; }, 120));
