@@ -2,8 +2,10 @@
 
 #include "core/economy/GameManagerNew.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "production/refinery/RefineryManager.h"
+#include "production/refinery/RefineryStorageNew.h"
 #include "production/stations/PatrolStation.h"
 #include "scenes/Palette.h"
 #include "scenes/game/GameScene.h"
@@ -54,8 +56,7 @@ WalkerScript& AddWorker(Object& parent, const Site::Round& round, std::size_t nu
                                      .targetToLook = parent.AddChild("sight", round.sight),
                                      .anim = animator,
                                      .speed = random.Float(2, 2.6f),
-                                     .waitTime = random.Float(1.8f, 3.5f),
-                                     .random = random});
+                                     .waitTime = random.Float(1.8f, 3.5f)});
 }
 
 void AddWorkers(Object& parent) {
@@ -119,6 +120,8 @@ void Gild(GameScene& game, Object& refinery) {
                                  .startSize = 3.5f,
                                  .endColor = kGolden});
     refinery.Find("works")->Add<UpdateMaterial>({.isShowParticle = true, .goldenParticle = sparkle});
+    for (const auto& barrel : game.Find<RefineryStorageNew>().popUpBarrel)
+        barrel->Add<UpdateMaterial>({});
     for (PatrolStation* station : game.site.GetAll<PatrolStation>())
         station->pumpStation->Add<UpdateMaterial>({});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "screen/effects/Seesaw.h"
 
 namespace tarnvale {
 
@@ -9,17 +9,20 @@ struct LightMoveWiring {
 };
 
 /// Makes a beam of light, which lies along its object's Y, shorten and lengthen without end.
-class LightMove : public Wired<LightMoveWiring> {
+class LightMove : public Wired<LightMoveWiring, Seesaw> {
 public:
     using Wired::Wired;
-
-    void ScaleDown();
-    void ScaleUp();
 
     void OnEnable() override { ScaleDown(); }
 
 private:
-    void ScaleTo(float height, void (LightMove::*then)());
+    static constexpr float kShortest = 0.9f;
+
+    Tween Up() override { return ScaleTo(1); }
+    Tween Down() override { return ScaleTo(kShortest); }
+    Tween ScaleTo(float height) {
+        return Tween::Scale(Owner(), Axis::Y, height, animTime).With(Ease::Linear);
+    }
 };
 
 } // namespace tarnvale

@@ -1,6 +1,7 @@
 #include "screen/dressing/WalkerScript.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +42,7 @@ bool WalkerScript::IsReachedPosition(const Object& target) {
 }
 
 int WalkerScript::generateRandomNumber(int min, int max) {
+    Random& random = Random::Effects();
     int number = random.Int(min, max - 1);
     while (number == lastRandomNumber && max - min > 1)
         number = random.Int(min, max - 1);

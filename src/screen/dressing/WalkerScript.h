@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -18,7 +17,6 @@ struct WalkerWiring {
     Ref<Animator> anim;
     float speed;
     float waitTime;
-    Random random = Random();
 };
 
 /// Someone who strolls between waypoints and stops at each for a look. A `WalkerManager` moves it.

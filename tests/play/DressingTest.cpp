@@ -1,0 +1,27 @@
+#include "engine/graphics/ParticleSystem.h"
+#include "play/StationFixture.h"
+#include "screen/dressing/ParticleHandler.h"
+
+namespace tarnvale {
+namespace {
+
+using SiteDressingTest = StationFixture;
+
+TEST_F(SiteDressingTest, TheRefinerySmokesMoreAfterASpeedUpgradeAndGleamsInTheGoldenBonus) {
+    StartPriced();
+    const auto chimneys = Refinery().Owner().GetAll<ParticleHandler>();
+    ASSERT_FALSE(chimneys.empty());
+    const float rate = chimneys[0]->particle->rate;
+    GiveMoney(1e6);
+    Tap("upgrade.speed");
+    player.Frame();
+    EXPECT_GT(chimneys[0]->particle->rate, rate);
+
+    const MeshRenderer& works = *Refinery().Owner().Find("works")->Get<MeshRenderer>();
+    GameManagerNew::Instance->ActivateGoldenBooster();
+    EXPECT_EQ(works.material, Refinery().goldenMaterial);
+    EXPECT_TRUE(player.WaitFor([&] { return works.material != Refinery().goldenMaterial; }, 120));
+}
+
+} // namespace
+} // namespace tarnvale
