@@ -81,6 +81,14 @@ TEST_F(StationTourTest, ATourWaitsUntilThePlayerHasClosedTheirPanel) {
     EXPECT_EQ(State().stations, 3);
 }
 
+TEST_F(StationTourTest, ATourThatBeginsAsTheShopSlidesOutLeavesTheBonusButtonsShown) {
+    Tap("open.shop");
+    Tap("shop.close");
+    SetBalance(kEnoughForOne);
+    ASSERT_TRUE(player.WaitFor(IsHintShown, 2));
+    EXPECT_TRUE(GamePlayGuiNew::Instance->bonusesPanel->IsOn());
+}
+
 TEST_F(StationTourTest, AHiresFlightIsNeverCutShortAndEndsATourThatHasBegun) {
     const Object& machine = *Rig().machineUnlockFocus.focusPosition;
     const auto isAtMachine = [&] {

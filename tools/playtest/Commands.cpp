@@ -39,6 +39,15 @@ void Tap(Call& call) {
         call.player.Tap(call.words.Next());
 }
 
+void Try(Call& call) {
+    call.answer["tapped"] = nullptr;
+    while (call.words.Left())
+        if (const std::string control = call.words.Next(); call.player.TryTap(control)) {
+            call.answer["tapped"] = control;
+            return;
+        }
+}
+
 void Until(Call& call) {
     const std::string control = call.words.Next();
     call.player.Until(control, call.words.Number());
@@ -141,9 +150,21 @@ void Screenshot(Call& call) {
     call.answer.update({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}});
 }
 
+void SetFrame(Call& call) {
+    const float seconds = call.words.Float();
+    if (seconds <= 0)
+        throw std::invalid_argument("A frame lasts more than 0 seconds");
+    call.player.frameSeconds = seconds;
+}
+
+void MoveClock(Call& call) {
+    call.player.clock.Advance(std::chrono::duration<double>(call.words.Number()));
+}
+
+template <void (ScriptedPlayer::*End)()>
 void Relaunch(Call& call) {
     const double secondsClosed = call.words.Left() ? call.words.Number() : 0;
-    call.player.Quit();
+    (call.player.*End)();
     call.player.clock.Advance(std::chrono::duration<double>(secondsClosed));
     call.player.Launch();
 }
@@ -195,7 +216,11 @@ const std::map<std::string, void (*)(Call&)> kCommands{
 
     {"load", [](Call& call) { call.player.WaitForGame(); }},
     {"where", Where},
-    {"relaunch", Relaunch},
+    {"try", Try},
+    {"relaunch", Relaunch<&ScriptedPlayer::Quit>},
+    {"crash", Relaunch<&ScriptedPlayer::Kill>},
+    {"clock", MoveClock},
+    {"frame", SetFrame},
     {"tutorial", Tutorial},
     {"set", WriteStore},
     {"size", Resize},

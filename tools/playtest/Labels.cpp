@@ -94,12 +94,19 @@ std::optional<Vec2> Reach(const Collider& collider, View view) {
     return pixel;
 }
 
+bool IsEnabled(const Object& object) {
+    if (const Control* control = object.Get<Control>())
+        return control->IsInteractable();
+    const Collider* collider = object.Get<Collider>();
+    return collider && collider->IsRunning();
+}
+
 std::pair<Status, std::optional<Vec2>> Examine(const Object& object, View view) {
     const Control* control = object.Get<Control>();
     const Collider* collider = object.Get<Collider>();
     if (!control && !collider)
         return {Status::Absent, std::nullopt};
-    if (control ? !control->IsInteractable() : !collider->IsRunning())
+    if (!IsEnabled(object))
         return {Status::Disabled, std::nullopt};
     const auto pixel = control ? Reach(*control, view) : Reach(*collider, view);
     return {pixel ? Status::Ready : Status::Covered, pixel};
@@ -126,6 +133,21 @@ std::optional<Vec2> BringIntoView(std::string_view label) {
             if (const auto pixel = Examine(*object, View::Keep).second)
                 return pixel;
     return std::nullopt;
+}
+
+std::vector<std::string> Enabled() {
+    std::vector<std::string> names;
+    for (const Object* object : Labelled())
+        if (IsEnabled(*object))
+            names.push_back(object->label);
+    return names;
+}
+
+bool IsUncovered(std::string_view label) {
+    return std::ranges::any_of(Labelled(), [&](const Object* object) {
+        const Control* control = object->label == label ? object->Get<Control>() : nullptr;
+        return control && PixelOn(*control);
+    });
 }
 
 std::map<std::string, Status> Controls() {

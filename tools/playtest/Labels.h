@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// Finds controls and texts by their labels, and says what a finger would make of them.
 namespace tarnvale::Labels {
@@ -18,6 +19,11 @@ std::string_view ToString(Status status);
 Status StatusOf(std::string_view label);
 /// Scrolls or pans to a control if need be, and gives the pixel to press. None unless it is ready.
 std::optional<Vec2> BringIntoView(std::string_view label);
+
+/// The controls that are switched on and enabled, covered or not. It is quick, and moves no view.
+std::vector<std::string> Enabled();
+/// Whether a control of the interface lies open to a finger, enabled or not.
+bool IsUncovered(std::string_view label);
 
 /// Of all that is switched on.
 std::map<std::string, Status> Controls();

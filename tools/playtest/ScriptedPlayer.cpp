@@ -44,7 +44,16 @@ void ScriptedPlayer::Launch() {
 
 void ScriptedPlayer::Quit() {
     App().Quit();
+    Kill();
+}
+
+void ScriptedPlayer::Kill() {
+    earlierErrors = ErrorsSoFar();
     application.reset();
+}
+
+int ScriptedPlayer::ErrorsSoFar() const {
+    return earlierErrors + (IsLaunched() ? Errors::Count() : 0);
 }
 
 void ScriptedPlayer::Frame() {
@@ -81,6 +90,13 @@ Vec2 ScriptedPlayer::Find(std::string_view control) {
     if (!pixel)
         ThrowNotReady(control);
     return FlipY(*pixel);
+}
+
+bool ScriptedPlayer::TryTap(std::string_view control) {
+    const auto pixel = Labels::BringIntoView(control);
+    if (pixel)
+        TapAt(FlipY(*pixel));
+    return pixel.has_value();
 }
 
 void ScriptedPlayer::TapAt(Vec2 pixel) {

@@ -42,7 +42,9 @@ public:
     /// As a closed window does.
     void Quit();
     /// At once, saving nothing.
-    void Kill() { application.reset(); }
+    void Kill();
+    /// Exceptions out of callbacks, in this launch and all before it.
+    int ErrorsSoFar() const;
     bool IsLaunched() const { return application.has_value(); }
     Application& App() { return application.value(); }
     MemoryStore& Store() { return App().Desktop().SaveStore(); }
@@ -58,6 +60,8 @@ public:
     /// Brings a control that is ready into view, and gives the pixel to press.
     Vec2 Find(std::string_view control);
     void Tap(std::string_view control) { TapAt(Find(control)); }
+    /// Taps a control if it is ready.
+    bool TryTap(std::string_view control);
     void TapAt(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Pinch(float factor);
@@ -69,6 +73,7 @@ public:
 
 private:
     std::optional<Application> application;
+    int earlierErrors = 0;
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;
 };

@@ -21,22 +21,28 @@ constexpr std::array kControls{"tutorial.continue", "tutorial.speed", "tutorial.
                                "daily.close",       "offline.collect"};
 
 void FollowTheGuide(ScriptedPlayer& player) {
-    const auto isReady = [](const char* control) {
-        return Labels::StatusOf(control) == Labels::Status::Ready;
-    };
-    if (const auto control = std::ranges::find_if(kControls, isReady); control != kControls.end())
-        player.Tap(*control);
-    else if (Labels::Texts().contains("tutorial.tap") && isReady("ground"))
-        player.Tap("ground");
+    for (const std::string& control : TutorialControls())
+        if (player.TryTap(control))
+            return;
 }
 
 } // namespace
 
+bool IsTutorialRunning() {
+    return GameTutorialLatest::Instance || GameTutorialNew::Instance;
+}
+
+std::vector<std::string> TutorialControls() {
+    std::vector<std::string> controls(kControls.begin(), kControls.end());
+    if (Labels::Texts().contains("tutorial.tap"))
+        controls.emplace_back("ground");
+    return controls;
+}
+
 void PlayTutorial(ScriptedPlayer& player, int untilStep) {
     player.WaitForGame();
     const double deadline = Time::Now() + kLongestTutorial;
-    while ((GameTutorialLatest::Instance || GameTutorialNew::Instance) &&
-           TutorialStep::Current() < untilStep) {
+    while (IsTutorialRunning() && TutorialStep::Current() < untilStep) {
         if (Time::Now() > deadline)
             throw std::runtime_error(
                 fmt::format("The tutorial is stuck at step {}", TutorialStep::Current()));

@@ -74,9 +74,9 @@ void ShopPanel::InnerExecution() {
 void ShopPanel::OuterExecution() {
     isSlidingOut = true;
     bg->SetEnabled(false);
-    // The not-enough panel or a camera move may have popped the shop, which leaves its own close no pop.
-    const bool wasPopped = GamePlayGuiNew::Instance->IsStackEmpty();
-    SlideTo(*outerPosition, kSlideOutSeconds).OnComplete([this, wasPopped] {
+    SlideTo(*outerPosition, kSlideOutSeconds).OnComplete([this] {
+        // The not-enough panel or a camera move may have popped the shop, which leaves its own close no pop.
+        const bool wasPopped = GamePlayGuiNew::Instance->IsStackEmpty();
         ClosePanel();
         if (wasPopped)
             GamePlayGuiNew::Instance->ReturnToMainScreen();
