@@ -82,8 +82,8 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_EQ(State().stations, 1);
 
     SetBalance(40'000);
-    EXPECT_NE(Unlocker("station.land.1").sharedMaterial->color,
-              Unlocker("station.land.2").sharedMaterial->color);
+    EXPECT_NE(Unlocker("station.land.1")._sharedMaterial->color,
+              Unlocker("station.land.2")._sharedMaterial->color);
     Tap("station.land.1");
     EXPECT_EQ(State().stations, 2);
     EXPECT_NEAR(State().money, 6000, 100);

@@ -33,9 +33,9 @@ TEST_F(AnalyticsTest, EachShapeOfRouteReachesItsServicesInOrder) {
          {"logger bonus_golden_getEvent", "custom bonus_golden_getEvent", "second bonus_golden_getEvent",
           "logger tog_timed_bonus_getEvent", "custom tog_timed_bonus_getEvent placement=bonus_golden",
           "second tog_timed_bonus_getEvent placement=bonus_golden"}},
-        {[] { AnalyticEvents::LogRewardedMilestone(8); },
+        {AnalyticEvents::LogRewarded_8th_Event,
          {"logger eight_rewarded", "custom eight_rewarded", "second eight_rewarded"}},
-        {[] { AnalyticEvents::LogRewardedMilestone(9); }, {}},
+        
     };
     Start();
     Step();

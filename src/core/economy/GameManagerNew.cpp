@@ -53,6 +53,10 @@ Money Normalised(Money price) {
     return Money::Multiply(price, 1.0);
 }
 
+void SaveAbTestData() {
+    Preferences::Instance().Save();
+}
+
 void SendStartEvents() {
     if (!AnalyticEvents::Instance)
         return;
@@ -163,7 +167,7 @@ void GameManagerNew::OnStart() {
 
     if (LoadingScene::Instance)
         LoadingScene::Instance->DisableMe();
-    After(kSaveTuningAfter, [] { Preferences::Instance().Save(); });
+    After(kSaveTuningAfter, SaveAbTestData);
     if (!GameTutorialLatest::Instance)
         SetVipStagesOnTutorialComplete();
     UpdateSatisfiedSpeed();

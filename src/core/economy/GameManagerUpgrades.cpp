@@ -9,21 +9,21 @@
 namespace tarnvale {
 namespace {
 
-constexpr double kEarningPerLevel = 20;
-constexpr float kSpeedPerLevel = 0.1f;
+constexpr double kAdditionAmountOnUpgrade = 20;
+constexpr float kEmployeeSpeedUpgradeValue = 0.1f;
 constexpr float kEmployeeMaxSpeed = 6;
 constexpr float kStartSatisfiedSpeed = 2;
 constexpr float kMaxSatisfiedSpeed = 5;
 constexpr int kMaxHireCount = 50;
-constexpr float kTimeFactorStep = 0.1f;
-constexpr float kMinimumTimeFactor = 2;
+constexpr float kDecreaseFactor = 0.1f;
+constexpr float kMinimumFactor = 2;
 // The upgrade times without a list.
 constexpr int kFallbackHireSeconds = 120;
 constexpr int kFallbackSeconds = 60;
 
 void Shrink(float& timeFactor) {
-    if (timeFactor > kMinimumTimeFactor)
-        timeFactor -= kTimeFactorStep;
+    if (timeFactor > kMinimumFactor)
+        timeFactor -= kDecreaseFactor;
 }
 
 void RecountMachines() {
@@ -44,7 +44,7 @@ void GameManagerNew::UpdateEmployeeEarning() {
     SetBalance(totalMoney - currentEarningUpgradePrice);
     currentEarningUpgradePrice = PriceOf(++earningIndex, Preferences::Instance().upgrade_time_seconds_profit,
                                          timeToUpdateEarningFactor);
-    currentEarningAmount = currentEarningAmount + Money(kEarningPerLevel);
+    currentEarningAmount = currentEarningAmount + Money(kAdditionAmountOnUpgrade);
     AnnounceUpgrade();
     EventManagerScript::MoneyUpdateCalled();
     SetAchievementEvent(AchievementType::ProfitLevel, earningIndex);
@@ -78,7 +78,7 @@ void GameManagerNew::UpdateEmployeeCount() {
 }
 
 void GameManagerNew::UpdateEmployeeEarningWithAd() {
-    currentEarningAmount = currentEarningAmount + Money(kEarningPerLevel);
+    currentEarningAmount = currentEarningAmount + Money(kAdditionAmountOnUpgrade);
     ++earningIndex;
     AnnounceUpgrade();
 }
@@ -136,7 +136,7 @@ void GameManagerNew::AnnounceUpgrade() const {
 
 void GameManagerNew::UpdateSatisfiedSpeed() {
     satisfiedSpeed =
-        std::min(kMaxSatisfiedSpeed, kStartSatisfiedSpeed + kSpeedPerLevel * static_cast<float>(speedIndex));
+        std::min(kMaxSatisfiedSpeed, kStartSatisfiedSpeed + kEmployeeSpeedUpgradeValue * static_cast<float>(speedIndex));
 }
 
 Money GameManagerNew::PriceOf(int level, int upgradeSeconds, float timeFactor) const {
@@ -152,7 +152,7 @@ bool GameManagerNew::CanUpgradeSpeed() {
 }
 
 void GameManagerNew::QuickenWorkers() {
-    employeeSpeed += kSpeedPerLevel;
+    employeeSpeed += kEmployeeSpeedUpgradeValue;
     isSpeedMax = employeeSpeed >= kEmployeeMaxSpeed;
 }
 

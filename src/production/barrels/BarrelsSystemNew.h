@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/Pool.h"
+#include "engine/scene/Pool.h"
 #include "production/barrels/BarrelObjectNew.h"
 #include "production/barrels/CurveTarget.h"
 

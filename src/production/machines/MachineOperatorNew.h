@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "production/Looks.h"
-#include "production/Pool.h"
+#include "engine/scene/Pool.h"
 #include "production/machines/DrillBarel.h"
 #include "production/machines/MachineType.h"
 

@@ -45,7 +45,7 @@ int& MachinesHandlerNew::StyleCashBoost(MachineType type) {
     return ByTerrain(type, landStyleCashBoost, sandStyleCashBoost, waterStyleCashBoost);
 }
 
-int MachinesHandlerNew::CurrentMachinesCapacity() {
+int MachinesHandlerNew::GetCurrentMachinesCapacity() {
     return CapacityAtHiringLevel(Preferences::Instance().machinesCapacityOnStart);
 }
 
@@ -197,10 +197,10 @@ void MachinesHandlerNew::SetLockers() {
         return;
     }
 
-    const std::vector<std::string> names = SplitList(cycle);
+    const std::vector<std::string> machineUnlockOrderNames = SplitList(cycle);
     const std::size_t total = terrains[0].size() + terrains[1].size() + terrains[2].size();
     for (std::size_t step = 0; step < total; ++step) {
-        const auto name = std::ranges::find(kTerrainNames, names[step % names.size()]);
+        const auto name = std::ranges::find(kTerrainNames, machineUnlockOrderNames[step % machineUnlockOrderNames.size()]);
         if (name == kTerrainNames.end())
             continue;
         if (Lockers& waiting = terrains[name - kTerrainNames.begin()]; !waiting.empty()) {

@@ -54,7 +54,8 @@ public:
     /// One of the three above. Any other kind throws.
     int& StyleCashBoost(MachineType type);
     /// The barrels that one machine's storage holds.
-    static int CurrentMachinesCapacity();
+    static int CurrentMachinesCapacity() { return GetCurrentMachinesCapacity(); }
+    static int GetCurrentMachinesCapacity();
     bool IsFirstSandMachineOn() const;
     bool IsFirstWaterMachineOn() const;
 

@@ -23,15 +23,17 @@ namespace {
 
 constexpr int kStorageCans = 60;
 constexpr float kStartCanSpeed = 3;
-constexpr float kCanSpeedStep = 0.3f;
-constexpr float kMaxCanSpeed = 21;
+constexpr float kIncreaseInSpeed = 0.3f;
+constexpr float kPatrolCaneMaxSpeed = 21;
 
-/// Release intervals, on a clock that runs at `kReleaseClockRate`.
-constexpr float kStartReleaseTime = 2;
+/// Release intervals, on a clock that runs at `kReleaseSpeed`.
+constexpr float kStReleaseTime = 2;
 constexpr float kMinimumReleaseTime = 0.1f;
-constexpr float kTappingReleaseTime = 0.1f;
-constexpr float kReleaseClockRate = 1.5f;
+constexpr float kTapReqDelayTime = 0.1f;
+constexpr float kReleaseSpeed = 1.5f;
 
+/// What the tuning's price lists count in.
+const Money kProcessBuyUnitMoney(1, MoneyPrefix::K);
 constexpr double kFirstStationPrice = 50;
 constexpr float kListedStationsDelay = 1;
 
@@ -43,11 +45,10 @@ StoredFloat StoredCanSpeed(const Object& refinery) {
     return StoredFloat("patrolCaneMoveSpeed" + refinery.name, kStartCanSpeed);
 }
 
-/// The tuning lists are in thousands.
 std::vector<Money> PriceTable(std::string Preferences::*list) {
     std::vector<Money> prices;
-    for (const int thousands : TuningInts(list))
-        prices.push_back(Money::Multiply(Money(1, MoneyPrefix::K), thousands));
+    for (const int units : TuningInts(list))
+        prices.push_back(Money::Multiply(kProcessBuyUnitMoney, units));
     return prices;
 }
 
@@ -95,7 +96,7 @@ void RefineryManager::SetAbTestData() {
 
 void RefineryManager::SetReleaseTime() {
     const float saved = upgradeReleaseTime * static_cast<float>(GameManagerNew::Instance->speedIndex);
-    currentReleaseTime = std::max(kMinimumReleaseTime, kStartReleaseTime - saved);
+    currentReleaseTime = std::max(kMinimumReleaseTime, kStReleaseTime - saved);
 }
 
 void RefineryManager::UpdateStationsPrice() {
@@ -112,7 +113,7 @@ void RefineryManager::ShowFirstPatrolStation() {
 }
 
 void RefineryManager::UpdatePatrolStation() {
-    patrolCaneMoveSpeed = patrolCaneMoveSpeed < kMaxCanSpeed ? patrolCaneMoveSpeed + kCanSpeedStep : kMaxCanSpeed;
+    patrolCaneMoveSpeed = patrolCaneMoveSpeed < kPatrolCaneMaxSpeed ? patrolCaneMoveSpeed + kIncreaseInSpeed : kPatrolCaneMaxSpeed;
     SetReleaseTime();
 }
 
@@ -133,7 +134,7 @@ void RefineryManager::GetData() {
     storageCount = 0;
     UpdateStorageInstant(StoredStock(Owner()).GetWithin(0, kLargestCount));
     const float speed = StoredCanSpeed(Owner()).GetWithin(kStartCanSpeed, std::numeric_limits<float>::max());
-    patrolCaneMoveSpeed = std::min(speed, kMaxCanSpeed);
+    patrolCaneMoveSpeed = std::min(speed, kPatrolCaneMaxSpeed);
 }
 
 void RefineryManager::OnCreate() {
@@ -160,10 +161,10 @@ void RefineryManager::Update() {
     // A can that is still travelling cannot carry another unit, so the clock waits for it too.
     if (storageCount <= 0 || !sorter.HasStations() || _crudeOilList.Peek().Owner().IsOn())
         return;
-    _time -= Time::Delta() * kReleaseClockRate;
+    _time -= Time::Delta() * kReleaseSpeed;
     if (_time > 0)
         return;
-    _time = GameManagerNew::Instance->IsTap ? kTappingReleaseTime : currentReleaseTime;
+    _time = GameManagerNew::Instance->IsTap ? kTapReqDelayTime : currentReleaseTime;
     UpdateStorageInstant(-1);
     _crudeOilList.Take().Owner().SetActive(true);
 }

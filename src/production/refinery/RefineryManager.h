@@ -3,7 +3,7 @@
 #include "core/money/Money.h"
 #include "engine/path/Path.h"
 #include "production/Contacts.h"
-#include "production/Pool.h"
+#include "engine/scene/Pool.h"
 #include "production/refinery/FuelSorter.h"
 #include "production/refinery/PatrolCane.h"
 

@@ -118,7 +118,7 @@ bool PsUnLocker::CanBeBought() const {
 
 void PsUnLocker::ShowAffordability() {
     isAvailableToUnlock = CanBeBought();
-    sharedMaterial->color = isAvailableToUnlock ? kAffordable : kTooDear;
+    _sharedMaterial->color = isAvailableToUnlock ? kAffordable : kTooDear;
 }
 
 bool PsUnLocker::IsTourDue() const {

@@ -19,7 +19,7 @@ struct PsUnLockerWiring {
     Ref<PatrolStation> patrolStation;
     /// The price sign, and the material of its own that turns green when the player can pay.
     Ref<TapToUnlock> tapToUnlock;
-    MaterialPtr sharedMaterial;
+    MaterialPtr _sharedMaterial;
     /// Its sign appears once this station is bought.
     Ref<PsUnLocker> nextUnLocker = {};
     /// Where the camera tours to when the station can first be afforded. With none there is no tour.

@@ -23,7 +23,7 @@ void BuildCamera(GameScene& game) {
                                               .bounds = Site::kCamera.bounds,
                                               .minFieldOfView = Site::kCamera.minFieldOfView,
                                               .maxFieldOfView = Site::kCamera.maxFieldOfView});
-    touchCamera.gate = [] { return *GameManagerNew::isCameraEnable; };
+    
 
     const auto view = [&](Vec3 focus, float fieldOfView) {
         return CameraFocusProperties{AddCameraPoint(game.site, focus), fieldOfView};

@@ -59,7 +59,7 @@ PsUnLocker& AddUnlocker(Object& parent, const Site::StationPlan& plan, PatrolSta
 
     Object& view = AddView(unlocker);
     auto& seller = unlocker.Add<PsUnLocker>(
-        {.patrolStation = station, .tapToUnlock = sign, .sharedMaterial = tint},
+        {.patrolStation = station, .tapToUnlock = sign, ._sharedMaterial = tint},
         LockerWiring{.machineType = MachineType::PatrolStation, .cameraFocus = view, .barIcon = "station"});
     seller.tutorialHand = AddHand(sign.Owner());
     if (!isFirst)

@@ -5,7 +5,7 @@
 namespace tarnvale {
 namespace {
 
-constexpr float kSwellSeconds = 0.35f;
+constexpr float kAnimDuration = 0.35f;
 constexpr float kLongestDelay = 0.7f;
 
 } // namespace
@@ -22,7 +22,7 @@ void QuiverCustomAnimation::OnEnable() {
 }
 
 Tween QuiverCustomAnimation::Up() {
-    return Tween::Scale(Owner(), End_Scale, kSwellSeconds).With(Ease::Linear);
+    return Tween::Scale(Owner(), End_Scale, kAnimDuration).With(Ease::Linear);
 }
 
 Tween QuiverCustomAnimation::Down() {

@@ -13,11 +13,11 @@ constexpr float kSecondHintAfter = 5;
 void HintManager::PlayHint() {
     if (HintTextList.empty() || std::exchange(isLoad, true))
         return;
-    ShowRandomHint();
-    After(kSecondHintAfter, [this] { ShowRandomHint(); });
+    DelayText();
+    After(kSecondHintAfter, [this] { DelayText(); });
 }
 
-void HintManager::ShowRandomHint() {
+void HintManager::DelayText() {
     showText->text = Random::Game().Pick(HintTextList);
 }
 

@@ -24,7 +24,8 @@ public:
     void OnStart() override { PlayHint(); }
 
 private:
-    void ShowRandomHint();
+    /// Shows any one of the hints.
+    void DelayText();
 
     bool isLoad = false;
 };

@@ -41,6 +41,12 @@ void GamePlayGuiNew::OnStart() {
         ActiveButtonsOnTutorialComplete();
 }
 
+void GamePlayGuiNew::LateUpdate() {
+    WatchStack();
+    if (std::exchange(showMessage, false))
+        ShowInternetWarning();
+}
+
 void GamePlayGuiNew::UpdateMoney() {
     totalMoney->text = GameManagerNew::Instance->totalMoney.ToString();
     IsUpdateAvailable();

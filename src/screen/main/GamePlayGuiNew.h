@@ -100,6 +100,8 @@ public:
     bool canShowStore = false;
     /// Set once gems were short in the shop. From then on the not-enough panel opens with less ado.
     bool isShopPanelActive = false;
+    /// Set, it shows the connection warning at the end of the frame.
+    bool showMessage = false;
     /// Raised at the end of a frame in which the last panel has gone and no level-up took its place.
     Event<> onStackEmptied;
 
@@ -152,7 +154,7 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void Update() override { SlideBar(); }
-    void LateUpdate() override { WatchStack(); }
+    void LateUpdate() override;
 
 private:
     /// One upgrade's widgets, with the economy's side of it.
@@ -175,6 +177,7 @@ private:
     void UpdateProgressBar(bool isFromStart);
     void BarFilled();
     void HideBar();
+    bool IsBarUp() const;
     void SlideBar();
 
     std::vector<Ref<BasePanel>> uiStack;

@@ -248,10 +248,12 @@ void GamePlayGuiNew::HideBar() {
     progressFillBar->Owner().Parent()->SetActive(false);
 }
 
+bool GamePlayGuiNew::IsBarUp() const {
+    return !countUpgradeBanner->IsOn() && !speedUpgradeBanner->IsOn() && !earningUpgradeBanner->IsOn();
+}
+
 void GamePlayGuiNew::SlideBar() {
-    const bool isBarUp =
-        !countUpgradeBanner->IsOn() && !speedUpgradeBanner->IsOn() && !earningUpgradeBanner->IsOn();
-    const float speed = isBarUp ? kBarLeaveSpeed : -kBarReturnSpeed;
+    const float speed = IsBarUp() ? kBarLeaveSpeed : -kBarReturnSpeed;
     _barMoveValue = std::clamp(_barMoveValue + speed * Time::Delta(), 0.f, 1.f);
     barTransform->SetPosition(glm::mix(barBannerActive->Position(), barBannerDisable->Position(), _barMoveValue));
 }

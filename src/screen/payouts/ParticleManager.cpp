@@ -12,37 +12,30 @@ constexpr int kCustomerPopUps = 50;
 constexpr int kPopUpsPerMachine = 3;
 constexpr float kDiggingGemsDelay = 0.25f;
 
-/// The entry whose turn it is, or null if there are none.
-template <class T>
-T* TakeTurn(const std::vector<Ref<T>>& entries, std::size_t& cursor) {
-    if (entries.empty())
-        return nullptr;
-    return entries[std::exchange(cursor, (cursor + 1) % entries.size())].Get();
+void PlayNext(const std::vector<Ref<Object>>& flights, std::size_t& cursor) {
+    if (!flights.empty())
+        flights[std::exchange(cursor, (cursor + 1) % flights.size())]->SetActive(true);
 }
 
-void PlayNext(const std::vector<Ref<Object>>& flights, std::size_t& cursor) {
-    if (Object* flight = TakeTurn(flights, cursor))
-        flight->SetActive(true);
+TextMovement& TakeTo(Pool<TextMovement>& popUps, Vec3 position) {
+    TextMovement& popUp = popUps.Take();
+    popUp.Owner().SetPosition(position);
+    return popUp;
 }
 
 } // namespace
 
 void ParticleManager::ShowTextPopUpMachine(Vec3 particlePosition, MachineType machineType) {
-    if (TextMovement* popUp = TakeTurn(_listOfMachineTextParticles, _machineTextIndex)) {
-        popUp->Owner().SetPosition(particlePosition);
-        popUp->OnPoolMachine(machineType);
-    }
+    if (!_listOfMachineTextParticles.IsEmpty())
+        TakeTo(_listOfMachineTextParticles, particlePosition).OnPoolMachine(machineType);
 }
 
 void ParticleManager::ShowTextPopUp(const Object& particlePosition, Money amount) {
-    if (TextMovement* popUp = TakeTurn(_listOfTextParticles, _textIndex)) {
-        popUp->Owner().SetPosition(particlePosition.Position());
-        popUp->OnPool(amount);
-    }
+    TakeTo(_listOfTextParticles, particlePosition.Position()).OnPool(amount);
 }
 
 void ParticleManager::SpawnMachineTextParticles() {
-    Grow(_listOfMachineTextParticles, machinesCoinsGoUpPrefab, kPopUpsPerMachine);
+    _listOfMachineTextParticles.Grow(Owner(), machinesCoinsGoUpPrefab, "payout", kPopUpsPerMachine);
 }
 
 void ParticleManager::SetTutorialTextSize() {
@@ -66,7 +59,11 @@ void ParticleManager::ShowMoveAbleGems() {
 }
 
 void ParticleManager::ShowDiggingMoveAbleGems() {
-    After(kDiggingGemsDelay, [this] { PlayNext(moveAbleDiggingGems, _digGemsIndex); });
+    After(kDiggingGemsDelay, [this] { DiggingMoveGems(); });
+}
+
+void ParticleManager::DiggingMoveGems() {
+    PlayNext(moveAbleDiggingGems, _digGemsIndex);
 }
 
 void ParticleManager::ShowCoinsParticle(int length) {
@@ -81,7 +78,7 @@ bool ParticleManager::IsPointerOverGameObject() {
 
 void ParticleManager::OnCreate() {
     Instance = this;
-    Grow(_listOfTextParticles, coinsGoUpPrefab, kCustomerPopUps);
+    _listOfTextParticles.Grow(Owner(), coinsGoUpPrefab, "payout", kCustomerPopUps);
 }
 
 void ParticleManager::OnStart() {
@@ -89,11 +86,6 @@ void ParticleManager::OnStart() {
         SetNormalTextSize();
     else
         SetTutorialTextSize();
-}
-
-void ParticleManager::Grow(Pool& pool, const Template<TextMovement>& prefab, int count) {
-    for (int i = 0; i < count; ++i)
-        pool.emplace_back(Owner().Instantiate(prefab, "payout"))->Owner().SetActive(false);
 }
 
 } // namespace tarnvale::inline Managers

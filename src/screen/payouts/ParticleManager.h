@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/money/Money.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Pool.h"
 #include "production/machines/MachineType.h"
 
 namespace tarnvale {
@@ -42,7 +42,9 @@ public:
 
     void ShowMoveAbleCoins();
     void ShowMoveAbleGems();
+    /// `DiggingMoveGems`, in a moment.
     void ShowDiggingMoveAbleGems();
+    void DiggingMoveGems();
     /// So many coin bursts, and one coin flight.
     void ShowCoinsParticle(int length);
 
@@ -53,14 +55,8 @@ public:
     void OnStart() override;
 
 private:
-    using Pool = std::vector<Ref<TextMovement>>;
-
-    void Grow(Pool& pool, const Template<TextMovement>& prefab, int count);
-
-    Pool _listOfTextParticles;
-    Pool _listOfMachineTextParticles;
-    std::size_t _textIndex = 0;
-    std::size_t _machineTextIndex = 0;
+    Pool<TextMovement> _listOfTextParticles;
+    Pool<TextMovement> _listOfMachineTextParticles;
     std::size_t _coinsIndex = 0;
     std::size_t _gemsIndex = 0;
     std::size_t _digGemsIndex = 0;

@@ -70,7 +70,7 @@ Sequence TextMovement::DeActiveMe() {
     co_await Seconds(kRiseSeconds);
     _isMoving = false;
     co_await Seconds(kLingerSeconds);
-    Owner().SetActive(false);
+    OffMe();
 }
 
 } // namespace tarnvale

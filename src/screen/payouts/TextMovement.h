@@ -40,6 +40,7 @@ public:
 private:
     void Credit(Money reward);
     Sequence DeActiveMe();
+    void OffMe() { Owner().SetActive(false); }
 
     Timer hiding;
     bool _isMoving = false;

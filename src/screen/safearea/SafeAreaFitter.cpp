@@ -15,17 +15,38 @@ Vec2 SafeAreaFitter::Group::GetSafeAreaSize() const {
     return GetCanvasSize();
 }
 
-void SafeAreaFitter::Group::WatchScreen() {
-    const Screen& screen = Screen::Current();
-    if (screen.size != _lastResolution) {
-        const bool wasLandscape = _lastResolution.x > _lastResolution.y;
-        _lastResolution = screen.size;
-        IsLandscape = screen.IsLandscape();
-        (IsLandscape != wasLandscape ? onOrientationChange : onResolutionChange).Raise();
-    }
-    if (std::exchange(_lastSafeArea, screen.SafeArea()) != screen.SafeArea())
+void SafeAreaFitter::Group::OrientationChanged() {
+    RecordScreen();
+    onOrientationChange.Raise();
+}
+
+void SafeAreaFitter::Group::ResolutionChanged() {
+    if (Screen::Current().size == _lastResolution)
+        return;
+    RecordScreen();
+    onResolutionChange.Raise();
+}
+
+void SafeAreaFitter::Group::SafeAreaChanged() {
+    const Rect safeArea = Screen::Current().SafeArea();
+    if (std::exchange(_lastSafeArea, safeArea) != safeArea)
         for (SafeAreaFitter* helper : _helpers)
             helper->ApplySafeArea();
+}
+
+// A window that turns from tall to wide counts as a phone that is turned.
+void SafeAreaFitter::Group::WatchScreen() {
+    const bool wasLandscape = _lastResolution.x > _lastResolution.y;
+    if (Screen::Current().IsLandscape() != wasLandscape)
+        OrientationChanged();
+    else
+        ResolutionChanged();
+    SafeAreaChanged();
+}
+
+void SafeAreaFitter::Group::RecordScreen() {
+    _lastResolution = Screen::Current().size;
+    IsLandscape = Screen::Current().IsLandscape();
 }
 
 void SafeAreaFitter::ApplySafeArea() {

@@ -27,10 +27,16 @@ public:
         Vec2 GetCanvasSize() const;
         Vec2 GetSafeAreaSize() const;
 
+        /// Only a changed safe area has the canvases fitted again.
+        void OrientationChanged();
+        void ResolutionChanged();
+        void SafeAreaChanged();
+
     private:
         friend class SafeAreaFitter;
 
         void WatchScreen();
+        void RecordScreen();
 
         std::vector<SafeAreaFitter*> _helpers;
         bool _screenChangeVarsInitialized = false;

@@ -30,6 +30,21 @@ const StoredFloat kInterMaxRevenue{"InterMaxRevenue"};
 const StoredFloat kRvAdmobRevenue{"RvAdmobRevenue"};
 const StoredFloat kInterAdmobRevenue{"InterAdmobRevenue"};
 
+struct Milestone {
+    int videos;
+    void (*send)();
+};
+constexpr Milestone kMilestones[] = {
+{1, AnalyticEvents::LogRewarded_first_Event},
+{5, AnalyticEvents::LogRewarded_5th_Event},
+{8, AnalyticEvents::LogRewarded_8th_Event},
+{10, AnalyticEvents::LogRewarded_10th_Event},
+{12, AnalyticEvents::LogRewarded_12th_Event},
+{15, AnalyticEvents::LogRewarded_15th_Event},
+{20, AnalyticEvents::LogRewarded_20thEvent},
+{30, AnalyticEvents::LogRewarded_30thEvent},
+};
+
 PrimaryAdNetwork& Primary() {
     return Platform::Current().primaryAds;
 }
@@ -47,7 +62,9 @@ void CountReward() {
     Preferences& preferences = Preferences::Instance();
     const int count = std::clamp(preferences.rewarded_count, 0, kLargestCount) + 1;
     preferences.SetRewarded_count(count);
-    AnalyticEvents::LogRewardedMilestone(count);
+    for (const Milestone& milestone : kMilestones)
+        if (milestone.videos == count)
+            milestone.send();
 
     const double hoursSinceInstall =
         TotalHours(Platform::Current().clock.Now() - DateText::ParseDefault(preferences.launch_date));
@@ -78,7 +95,7 @@ void AdsManager::GDPRPopupAccepted() {
 
 void AdsManager::ShowRewardedVideo(RewardButton& rewardButton) {
     currentRewardedButton = rewardButton;
-    RewardedToggled();
+    ShowRewardedAd();
 }
 
 void AdsManager::CheckButtonsStatus() {
@@ -134,12 +151,11 @@ void AdsManager::ShowPopUp() {
 }
 
 void AdsManager::InitializeRewardedAds() {
-    const auto failed = ServiceCallback(*this, [this](const std::string&) { OnRewardedAdFailedEvent(); });
     Primary().SetRewardedHandlers({
         .loaded = ServiceCallback(*this, &AdsManager::OnRewardedAdLoadedEvent),
-        .loadFailed = failed,
-        .displayFailed = failed,
-        .displayed = ServiceCallback(*this, [](const AdInfo&) { AudioSource::PauseAll(true); }),
+        .loadFailed = ServiceCallback(*this, [this](const std::string&) { OnRewardedAdFailedEvent(); }),
+.displayFailed = ServiceCallback(*this, [this](const std::string&) { OnRewardedAdFailedToDisplayEvent(); }),
+.displayed = ServiceCallback(*this, [](const AdInfo&) { OnRewardedAdDisplayedEvent(); }),
         .hidden = ServiceCallback(*this, [this](const AdInfo&) { OnRewardedAdDismissedEvent(); }),
         .receivedReward = ServiceCallback(*this, [this](const AdInfo&) { OnRewardedAdReceivedRewardEvent(); }),
         .revenuePaid = ServiceCallback(*this, &AdsManager::OnAdRevenuePaidEvent),
@@ -196,6 +212,10 @@ void AdsManager::EndLoad(bool hasVideo) {
     maxRvLoadingTime = 0;
     maxRvAdLoaded = _isAdLoaded = hasVideo;
     CheckButtonsStatus();
+}
+
+void AdsManager::OnRewardedAdDisplayedEvent() {
+    AudioSource::PauseAll(true);
 }
 
 void AdsManager::OnRewardedAdDismissedEvent() {

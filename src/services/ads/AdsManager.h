@@ -31,6 +31,8 @@ public:
     void GDPRPopupAccepted();
 
     void ShowRewardedVideo(RewardButton& rewardButton);
+    /// For the button that asked last.
+    void ShowRewardedAd() { RewardedToggled(); }
     /// Enables the reward buttons while either network holds a video, and disables them otherwise.
     void CheckButtonsStatus();
     /// A video of either network has earned its reward, for the button that asked for it.
@@ -52,9 +54,10 @@ private:
     void RewardedToggled();
 
     void OnRewardedAdLoadedEvent(const AdInfo& adInfo);
-    /// At loading or at showing.
     void OnRewardedAdFailedEvent();
+    void OnRewardedAdFailedToDisplayEvent() { OnRewardedAdFailedEvent(); }
     void EndLoad(bool hasVideo);
+    static void OnRewardedAdDisplayedEvent();
     void OnRewardedAdDismissedEvent();
     void OnRewardedAdReceivedRewardEvent();
     void OnAdRevenuePaidEvent(const AdInfo& adInfo);

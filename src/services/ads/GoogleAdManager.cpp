@@ -15,10 +15,11 @@ namespace {
 constexpr float kStartDelay = 2;
 constexpr float kReloadDelay = 2;
 constexpr float kButtonCheckDelay = 2;
-constexpr float kMicrosPerUnit = 1'000'000;
+/// The network reports money in millionths.
+constexpr float kRevenueDividerValue = 1'000'000;
 
-/// The network is starting or has started.
-Global<bool> wasInitializeAsked;
+/// Set from the request on, and cleared again if the network fails to start.
+Global<bool> _isInitialized;
 
 SecondAdNetwork& Second() {
     return Platform::Current().secondAds;
@@ -76,13 +77,13 @@ void GoogleAdManager::OnStart() {
 
 void GoogleAdManager::Initialize() {
     PassConsentToAdapters();
-    if (!std::exchange(*wasInitializeAsked, true))
+    if (!std::exchange(*_isInitialized, true))
         Second().Initialize(ServiceCallback(*this, &GoogleAdManager::OnInitialized));
 }
 
 void GoogleAdManager::OnInitialized(const std::optional<SecondAdNetwork::AdapterStates>& adapters) {
     if (!adapters) {
-        wasInitializeAsked = false;
+        _isInitialized = false;
         return Log::Error("The second ad network did not start");
     }
     for (const auto& [name, state] : *adapters)
@@ -97,13 +98,17 @@ void GoogleAdManager::OnLoaded(std::unique_ptr<RewardedAd> ad, const std::string
         return Log::Error("The second ad network loaded no video: {}", error);
     _admobrewardedAd = std::move(ad);
     trelmAdmobRvLoaded = AdsManager::instance->_isAdLoaded = true;
-    After(kButtonCheckDelay, [] { AdsManager::instance->CheckButtonsStatus(); });
+    ToInvokeAdmobRewarded();
     _admobrewardedAd->SetHandlers({
         .paid = ServiceCallback(*this, &GoogleAdManager::OnAdRevenuePaidEventAdmob),
         .opened = ServiceCallback(*this, [] { AudioSource::PauseAll(true); }),
         .closed = ServiceCallback(*this, [this] { Run(AdClosedLogic()); }),
         .failed = ServiceCallback(*this, [this](const std::string&) { Run(AdContentFailedLogic()); }),
     });
+}
+
+void GoogleAdManager::ToInvokeAdmobRewarded() {
+    After(kButtonCheckDelay, [] { AdsManager::instance->CheckButtonsStatus(); });
 }
 
 void GoogleAdManager::OnRewardEarned() {
@@ -116,7 +121,7 @@ void GoogleAdManager::OnRewardEarned() {
 void GoogleAdManager::OnAdRevenuePaidEventAdmob(const AdValue& adValue) const {
     if (adValue.micros <= 0)
         return;
-    const float value = static_cast<float>(adValue.micros) / kMicrosPerUnit;
+    const float value = static_cast<float>(adValue.micros) / kRevenueDividerValue;
     AdRevenueEvents::SendForSecond(RewardedUnit(), value, adValue.currencyCode);
     AdsManager& coordinator = *AdsManager::instance;
     coordinator.ReportEcpm(value * 1000, "admob_high_rv", "admob_low_rv");

@@ -34,6 +34,8 @@ private:
     void Initialize();
     void OnInitialized(const std::optional<SecondAdNetwork::AdapterStates>& adapters);
     void OnLoaded(std::unique_ptr<RewardedAd> ad, const std::string& error);
+    /// Makes the reward buttons available, in a moment.
+    void ToInvokeAdmobRewarded();
     void OnRewardEarned();
     void OnAdRevenuePaidEventAdmob(const AdValue& adValue) const;
     Sequence AdClosedLogic();

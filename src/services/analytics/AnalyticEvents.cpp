@@ -18,20 +18,17 @@ using namespace AnalyticsRoutes;
 
 constexpr int kMilestoneLevels[] = {5, 10, 15};
 
-void SendTo(AnalyticsService service, std::string_view name, Form form, const AnalyticsParameter& parameter) {
-    if (form != Unsent)
-        Platform::Current().analytics.Send(
-            {service, std::string(name), form == Full ? AnalyticsParameters{parameter} : AnalyticsParameters{}});
-}
-
 void Send(const Route& route, const AnalyticsParameter& parameter) {
     if (!AnalyticEvents::Instance)
         return;
-    if (AnalyticEvents::Instance->IsLoggerReady())
-        SendTo(AnalyticsService::Logger, route.name, route.logger, parameter);
-    SendTo(AnalyticsService::Custom, route.name, route.custom, parameter);
-    SendTo(AnalyticsService::Second, route.secondName.empty() ? route.name : route.secondName, route.second,
-           parameter);
+    const auto inForm = [&](Form form) { return form == Full ? AnalyticsParameters{parameter} : AnalyticsParameters{}; };
+    Analytics& analytics = Platform::Current().analytics;
+    if (route.logger != Unsent && AnalyticEvents::Instance->IsLoggerReady())
+        analytics.Send({AnalyticsService::Logger, std::string(route.name), inForm(route.logger)});
+    if (route.custom != Unsent)
+        analytics.Send({AnalyticsService::Custom, std::string(route.name), inForm(route.custom)});
+    if (route.second != Unsent)
+        AnalyticEvents::AnalyticCustomEvent(route.secondName.empty() ? route.name : route.secondName, inForm(route.second));
 }
 
 void Send(const Route& route, const std::string& placement = {}) {
@@ -83,16 +80,20 @@ void AnalyticEvents::Log_shopOpen_shownEvent() {
     Send(kShopOpened, "Opened");
 }
 
+void AnalyticEvents::Log_Upgrade_pressedEvent(const std::string& placement) {
+    Send(kUpgradePressed, placement);
+}
+
 void AnalyticEvents::Log_hire_Upgrade_pressedEvent() {
-    Send(kUpgradePressed, "hire_upgrade");
+    Log_Upgrade_pressedEvent("hire_upgrade");
 }
 
 void AnalyticEvents::Log_speed_Upgrade_pressedEvent() {
-    Send(kUpgradePressed, "speed_upgrade");
+    Log_Upgrade_pressedEvent("speed_upgrade");
 }
 
 void AnalyticEvents::Log_profit_Upgrade_pressedEvent() {
-    Send(kUpgradePressed, "profit_upgrade");
+    Log_Upgrade_pressedEvent("profit_upgrade");
 }
 
 void AnalyticEvents::Log_Process_UnlockEvent(const std::string& placement) {
@@ -174,25 +175,55 @@ void AnalyticEvents::Log_vip_rewardEvent() {
     Send(kVipReward);
 }
 
+void AnalyticEvents::Log_timed_bonus_getEvent(const std::string& placement) {
+    Send(kTimedBonus, placement);
+}
+
 void AnalyticEvents::Log_superBonus_getEvent() {
     Send(kSuperBonus);
-    Send(kTimedBonus, "bonus_super");
+    Log_timed_bonus_getEvent("bonus_super");
 }
 
 void AnalyticEvents::Log_speedBonus_getEvent() {
     Send(kSpeedBonus);
-    Send(kTimedBonus, "bonus_speed");
+    Log_timed_bonus_getEvent("bonus_speed");
 }
 
 void AnalyticEvents::Log_goldenBonus_getEvent() {
     Send(kGoldenBonus);
-    Send(kTimedBonus, "bonus_golden");
+    Log_timed_bonus_getEvent("bonus_golden");
 }
 
-void AnalyticEvents::LogRewardedMilestone(int count) {
-    for (const Milestone& milestone : kRewardMilestones)
-        if (milestone.rewardedVideos == count)
-            Send({milestone.name, Bare, Bare, Bare});
+void AnalyticEvents::LogRewarded_first_Event() {
+    Send(kFirstVideo);
+}
+
+void AnalyticEvents::LogRewarded_5th_Event() {
+    Send(kFifthVideo);
+}
+
+void AnalyticEvents::LogRewarded_8th_Event() {
+    Send(kEighthVideo);
+}
+
+void AnalyticEvents::LogRewarded_10th_Event() {
+    Send(kTenthVideo);
+}
+
+void AnalyticEvents::LogRewarded_12th_Event() {
+    Send(kTwelfthVideo);
+}
+
+void AnalyticEvents::LogRewarded_15th_Event() {
+    Send(kFifteenthVideo);
+}
+
+void AnalyticEvents::LogRewarded_20thEvent() {
+    Send(kTwentiethVideo);
+}
+
+void AnalyticEvents::LogRewarded_30thEvent() {
+    Send(kThirtiethVideo);
 }
 
 void AnalyticEvents::LogRewarded_10th_first_48hEvent() {
@@ -205,6 +236,11 @@ void AnalyticEvents::LogRewarded_15th_first_72hEvent() {
 
 void AnalyticEvents::Log_Ecpm_Events(const std::string& eventName) {
     SendToLogger(eventName);
+}
+
+void AnalyticEvents::AnalyticCustomEvent(std::string_view eventName, AnalyticsParameters eventParam) {
+    if (Instance)
+        Platform::Current().analytics.Send({AnalyticsService::Second, std::string(eventName), std::move(eventParam)});
 }
 
 void AnalyticEvents::OnCreate() {

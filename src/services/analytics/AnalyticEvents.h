@@ -5,8 +5,12 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarnvale {
+
+struct AnalyticsParameter;
 
 /// Starts the analytics services and sends each game event to those that take it. A sender does nothing
 /// while there is no instance, and the event logger misses whatever is sent before it is ready.
@@ -28,6 +32,7 @@ public:
     static void Log_shopOpen_shownEvent();
 
     // Upgrades and unlocks.
+    static void Log_Upgrade_pressedEvent(const std::string& placement);
     static void Log_hire_Upgrade_pressedEvent();
     static void Log_speed_Upgrade_pressedEvent();
     static void Log_profit_Upgrade_pressedEvent();
@@ -56,14 +61,24 @@ public:
     static void LogVideoStartedEvent(const std::string& placement);
     static void LogAd_rewarded_shownEvent(const std::string& placement);
     static void Log_vip_rewardEvent();
+    static void Log_timed_bonus_getEvent(const std::string& placement);
     static void Log_superBonus_getEvent();
     static void Log_speedBonus_getEvent();
     static void Log_goldenBonus_getEvent();
-    /// Sends the milestone that this many granted videos make, if they make one.
-    static void LogRewardedMilestone(int count);
+    static void LogRewarded_first_Event();
+    static void LogRewarded_5th_Event();
+    static void LogRewarded_8th_Event();
+    static void LogRewarded_10th_Event();
+    static void LogRewarded_12th_Event();
+    static void LogRewarded_15th_Event();
+    static void LogRewarded_20thEvent();
+    static void LogRewarded_30thEvent();
     static void LogRewarded_10th_first_48hEvent();
     static void LogRewarded_15th_first_72hEvent();
     static void Log_Ecpm_Events(const std::string& eventName);
+
+    /// To the second analytics service alone.
+    static void AnalyticCustomEvent(std::string_view eventName, std::vector<AnalyticsParameter> eventParam);
 
     bool IsLoggerReady() const { return _isFirebaseInitialized->load(); }
 

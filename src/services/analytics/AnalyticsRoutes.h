@@ -22,11 +22,6 @@ struct Route {
     std::string_view secondName = {};
 };
 
-struct Milestone {
-    int rewardedVideos;
-    std::string_view name;
-};
-
 using enum Form;
 
 // clang-format off
@@ -66,14 +61,16 @@ inline constexpr Route
     kSpeedBonus         {"bonus_speed_getEvent",           Bare,   Bare,   Bare},
     kGoldenBonus        {"bonus_golden_getEvent",          Bare,   Bare,   Bare},
     kTimedBonus         {"tog_timed_bonus_getEvent",       Bare,   Full,   Full},
+    kFirstVideo         {"first_rewarded",                 Bare,   Bare,   Bare},
+    kFifthVideo         {"fifth_rewarded",                 Bare,   Bare,   Bare},
+    kEighthVideo        {"eight_rewarded",                 Bare,   Bare,   Bare},
+    kTenthVideo         {"tenth_rewarded",                 Bare,   Bare,   Bare},
+    kTwelfthVideo       {"twelve_rewarded",                Bare,   Bare,   Bare},
+    kFifteenthVideo     {"fifteen_rewarded",               Bare,   Bare,   Bare},
+    kTwentiethVideo     {"twenty_rewarded",                Bare,   Bare,   Bare},
+    kThirtiethVideo     {"thirty_rewarded",                Bare,   Bare,   Bare},
     kTenthVideo48h      {"tenth_rv_first_48h",             Bare,   Bare,   Bare},
     kFifteenthVideo72h  {"fifteen_rv_first_72h",           Bare,   Bare,   Bare};
 // clang-format on
-
-/// Each goes to all three services, bare.
-inline constexpr Milestone kRewardMilestones[] = {
-    {1, "first_rewarded"},   {5, "fifth_rewarded"},    {8, "eight_rewarded"},   {10, "tenth_rewarded"},
-    {12, "twelve_rewarded"}, {15, "fifteen_rewarded"}, {20, "twenty_rewarded"}, {30, "thirty_rewarded"},
-};
 
 } // namespace tarnvale::AnalyticsRoutes

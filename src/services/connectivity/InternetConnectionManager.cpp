@@ -11,11 +11,27 @@ namespace {
 
 using enum InternetConnectionStatus;
 
-bool IsNetworkReachable() {
-    return Platform::Current().network.CurrentReachability() != Network::Reachability::None;
+Network::Reachability Reachability() {
+    return Platform::Current().network.CurrentReachability();
 }
 
 } // namespace
+
+bool InternetConnectionManager::ThereIsAConnection() const {
+    return Status() == GoodConnection || Status() == NotGoodConnection;
+}
+
+bool InternetConnectionManager::ThereIsAReachableConnection() {
+    return Reachability() != Network::Reachability::None;
+}
+
+bool InternetConnectionManager::ThereIsALANConnection() {
+    return Reachability() == Network::Reachability::LocalNetwork;
+}
+
+bool InternetConnectionManager::ThereIsACDNConnection() {
+    return Reachability() == Network::Reachability::CarrierData;
+}
 
 void InternetConnectionManager::InternetCheck() {
     nextCheck.Cancel();
@@ -23,7 +39,7 @@ void InternetConnectionManager::InternetCheck() {
 
     // A probe always gets its whole waiting time. Replaced a moment short of it, none would ever fail.
     WatchProbe();
-    if (!IsNetworkReachable()) {
+    if (!ThereIsAReachableConnection()) {
         ping.reset();
         InternetIsNotAvailable();
     } else if (!ping) {
@@ -44,7 +60,7 @@ void InternetConnectionManager::OnCreate() {
     main = this;
     if (Object& root = Scenes::Current().Root(); Owner().Parent() != &root)
         Owner().SetParent(root);
-    if (IsNetworkReachable())
+    if (ThereIsAReachableConnection())
         SetStatus(GoodConnection);
 }
 
@@ -80,14 +96,14 @@ void InternetConnectionManager::WatchProbe() {
 }
 
 void InternetConnectionManager::InternetAvailable(double secondsTaken) {
-    if (IsNetworkReachable())
+    if (ThereIsAReachableConnection())
         Report(secondsTaken > waitingALotOfTime ? NotGoodConnection : GoodConnection, true);
     else
         Report(NoConnection, false);
 }
 
 void InternetConnectionManager::InternetIsNotAvailable() {
-    Report(IsNetworkReachable() ? SoBadConnection : NoConnection, false);
+    Report(ThereIsAReachableConnection() ? SoBadConnection : NoConnection, false);
     Log::Error("Checking Internet");
 }
 

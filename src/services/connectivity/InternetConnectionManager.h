@@ -35,6 +35,13 @@ public:
     static inline Event<> ConnectionTypeChanged;
 
     InternetConnectionStatus Status() const { return _internetConnectionStatus; }
+    /// Raises `ConnectionTypeChanged` if the status is a new one.
+    void SetStatus(InternetConnectionStatus status);
+    /// What the probes have found, and what the device says: any network, a local one, or carrier data.
+    bool ThereIsAConnection() const;
+    static bool ThereIsAReachableConnection();
+    static bool ThereIsALANConnection();
+    static bool ThereIsACDNConnection();
     /// Checks now, and from now on at every interval.
     void InternetCheck();
     void ActivateNointernetScr(bool state);
@@ -49,7 +56,6 @@ private:
     void InternetAvailable(double secondsTaken);
     void InternetIsNotAvailable();
     void Report(InternetConnectionStatus status, bool isAvailable);
-    void SetStatus(InternetConnectionStatus status);
 
     InternetConnectionStatus _internetConnectionStatus = InternetConnectionStatus::NoConnection;
     Timer nextCheck;

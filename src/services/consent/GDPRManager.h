@@ -20,6 +20,7 @@ public:
 
     GDPRState userState = GDPRState::UNKNOWN;
 
+    bool ShouldAskConsent() const { return userState != GDPRState::CONSENTED && userState != GDPRState::NOTCONCERNED; }
     void GrantConsent();
 
 private:

@@ -6,7 +6,7 @@
 namespace tarnvale::inline SDKBundle {
 
 void SDKBundleManager::ShowGDPR() {
-    GDPRController& shown = Scenes::Current().Root().Instantiate(dialog, "GDPRCanvas");
+    GDPRController& shown = Scenes::Current().Root().Instantiate(dialog, "GDPR/GDPRCanvas");
     shown.SetClickCallback([this] { gdprManager->GrantConsent(); });
     shown.Owner().BringToFront();
 }
@@ -18,7 +18,11 @@ void SDKBundleManager::GrantGDPRConsent() {
 
 void SDKBundleManager::OnCreate() {
     if (SurviveIfFirst(Instance, *this))
-        gdprManager.emplace(static_cast<GDPRHandler&>(*this));
+        InitalizeModules();
+}
+
+void SDKBundleManager::InitalizeModules() {
+    gdprManager.emplace(static_cast<GDPRHandler&>(*this));
 }
 
 } // namespace tarnvale::inline SDKBundle

@@ -34,6 +34,8 @@ public:
     void OnCreate() override;
 
 private:
+    void InitalizeModules();
+
     std::optional<GDPRManager> gdprManager;
 };
 

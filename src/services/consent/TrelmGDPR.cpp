@@ -11,7 +11,7 @@ void TrelmGDPR::ValueChangeCheck() {
     Platform::Current().device.PlayImpact(ImpactFeedback::Light);
 }
 
-void TrelmGDPR::ValidateClick() {
+void TrelmGDPR::btnValidateClicked() {
     AdsManager::instance->GDPRPopupAccepted();
 }
 

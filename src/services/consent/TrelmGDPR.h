@@ -10,9 +10,11 @@ class TrelmGDPR : public ConsentSliders {
 public:
     using ConsentSliders::ConsentSliders;
 
+    void btnValidateClicked();
+
 private:
     void ValueChangeCheck() override;
-    void ValidateClick() override;
+    void ValidateClick() override { btnValidateClicked(); }
 };
 
 } // namespace tarnvale

@@ -16,6 +16,10 @@ void DecreaseQuality() {
 
 } // namespace
 
+void MemoryManager::LowMemory() {
+    DecreaseQuality();
+}
+
 void MemoryManager::OnCreate() {
     SurviveIfFirst(_instance, *this);
     for (int step = 0; step < kStepsAtCreation; ++step)
@@ -23,7 +27,7 @@ void MemoryManager::OnCreate() {
 }
 
 void MemoryManager::OnEnable() {
-    Listen(onLowMemory, DecreaseQuality);
+    Listen(onLowMemory, LowMemory);
 }
 
 } // namespace tarnvale::inline Sdks_Integration

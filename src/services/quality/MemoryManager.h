@@ -8,6 +8,8 @@ namespace tarnvale::inline Sdks_Integration {
 /// after the quality chooser in its scene, whose start level then replaces those first five steps.
 class MemoryManager : public Component {
 public:
+    static void LowMemory();
+
     void OnCreate() override;
     void OnEnable() override;
 

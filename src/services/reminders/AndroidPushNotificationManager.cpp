@@ -43,7 +43,7 @@ void AndroidPushNotificationManager::OnPause(bool isPaused) {
     Platform::Current().reminders.Cancel(_identifier);
     SavingAndReadingDays();
     if (isPaused) {
-        Platform::Current().reminders.RegisterChannel(kChannel);
+        CreateNotificationChannel();
         SendNotification();
     }
 }
@@ -54,19 +54,24 @@ void AndroidPushNotificationManager::OnQuit() {
         SendNotification();
 }
 
+void AndroidPushNotificationManager::CreateNotificationChannel() {
+    Platform::Current().reminders.RegisterChannel(kChannel);
+}
+
 void AndroidPushNotificationManager::SendNotification() {
+    for (int day = 1; day <= kDays; ++day)
+        OneTimeWithActionsInAndriod(Device::kProductName, std::chrono::days(day), Preferences::Instance().*kTextOfDay[day - 1]);
+}
+
+void AndroidPushNotificationManager::OneTimeWithActionsInAndriod(std::string title, std::chrono::milliseconds MiliSeconds, std::string Message) {
     Platform& platform = Platform::Current();
-    Moment fireTime = platform.clock.Now();
-    for (const auto text : kTextOfDay) {
-        fireTime += std::chrono::days(1);
-        _identifier = platform.reminders.Send({.title = Device::kProductName,
-                                               .text = Preferences::Instance().*text,
-                                               .smallIcon = "app_icon",
-                                               .largeIcon = "app_icon_large",
-                                               .color = {1, 1, 1, 1},
-                                               .fireTime = fireTime},
-                                              kChannel.id);
-    }
+    _identifier = platform.reminders.Send({.title = std::move(title),
+                                           .text = std::move(Message),
+                                           .smallIcon = "app_icon",
+                                           .largeIcon = "app_icon_large",
+                                           .color = {1, 1, 1, 1},
+                                           .fireTime = platform.clock.Now() + MiliSeconds},
+                                          kChannel.id);
 }
 
 Sequence AndroidPushNotificationManager::clearNow() {

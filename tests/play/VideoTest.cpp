@@ -1,0 +1,97 @@
+#include "platform/ads/StandInAds.h"
+#include "play/GameFixture.h"
+
+namespace tarnvale {
+namespace {
+
+constexpr const char* kFreeGems = "shop.video.free_gems";
+constexpr int kGemsForAVideo = 5;
+constexpr double kWholeVideo = AdScreen::kVideoSeconds + 0.2;
+
+class VideoTest : public GameFixture {
+protected:
+    StandInAds& Ads() { return player.App().Desktop().Ads(); }
+
+    /// Opens the shop with the networks behaving this way from the launch on.
+    void StartInShop(AdBehaviour primary, AdBehaviour second, const Values& stored = {}) {
+        player.Launch();
+        WritePreset(Preset::Played, player.Store());
+        for (const auto& [key, value] : stored)
+            player.Store().Set(key, value);
+        Ads().primary.behaviour = primary;
+        Ads().second.behaviour = second;
+        player.WaitForGame();
+        Tap("open.shop");
+        player.Wait(1);
+    }
+
+    /// Returns once a reward would have been counted up and the next video has loaded.
+    void Watch(std::string_view button, double seconds = kWholeVideo) {
+        Tap(button, 10);
+        player.Wait(seconds);
+        Tap("video.close");
+        player.Wait(5);
+    }
+
+    int Grants() const { return Journalled("ad_rewarded_shown"); }
+};
+
+enum class Source { Primary, Second, SecondWithLateReward };
+
+class VideoSourceTest : public VideoTest, public testing::WithParamInterface<Source> {};
+
+TEST_P(VideoSourceTest, OnlyAVideoThatIsWatchedToItsEndGrantsAndOnlyOnce) {
+    const bool isPrimary = GetParam() == Source::Primary;
+    StartInShop(isPrimary ? AdBehaviour::Fill : AdBehaviour::Empty, AdBehaviour::Fill);
+    Ads().second.rewardAfterClose = GetParam() == Source::SecondWithLateReward;
+    StandInNetwork& network = isPrimary ? static_cast<StandInNetwork&>(Ads().primary) : Ads().second;
+
+    Watch(kFreeGems, 2);
+    EXPECT_EQ(State().gems, 0) << "closed early";
+
+    network.behaviour = AdBehaviour::Fail;
+    Tap(kFreeGems, 10);
+    player.Wait(kWholeVideo);
+    EXPECT_FALSE(IsReady("video.close"));
+    EXPECT_EQ(State().gems, 0) << "failed to show";
+
+    network.behaviour = AdBehaviour::Fill;
+    Watch(kFreeGems);
+    EXPECT_EQ(State().gems, kGemsForAVideo);
+
+    Watch(kFreeGems, 2);
+    EXPECT_EQ(State().gems, kGemsForAVideo) << "closed early after a whole one";
+    EXPECT_EQ(network.requests.shows, 4);
+    EXPECT_EQ(Grants(), 1);
+    EXPECT_EQ(Journalled("first_rewarded"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, VideoSourceTest,
+                         testing::Values(Source::Primary, Source::Second, Source::SecondWithLateReward));
+
+TEST_F(VideoTest, WithNoVideoAButtonIsGreyUntilOneHasLoaded) {
+    StartInShop(AdBehaviour::Empty, AdBehaviour::Empty);
+    EXPECT_EQ(Labels::StatusOf(kFreeGems), Labels::Status::Disabled);
+    Ads().primary.behaviour = AdBehaviour::Fill;
+    Watch(kFreeGems);
+    EXPECT_EQ(State().gems, kGemsForAVideo);
+}
+
+TEST_F(VideoTest, InPopUpModeAButtonWithNoVideoAsksForTheInternetForAWhile) {
+    StartInShop(AdBehaviour::Empty, AdBehaviour::Empty, {{"AbTestIsSet", 1}, {"is_show_internet_popup", 1}});
+    Tap(kFreeGems);
+    player.Wait(3);
+    EXPECT_NE(TextOf("connectMessage"), "");
+    EXPECT_FALSE(IsReady("video.close"));
+    player.Wait(2);
+    EXPECT_EQ(TextOf("connectMessage"), "");
+    EXPECT_EQ(Grants(), 0);
+
+    Ads().primary.behaviour = AdBehaviour::Fill;
+    player.Wait(3);
+    Watch(kFreeGems);
+    EXPECT_EQ(State().gems, kGemsForAVideo);
+}
+
+} // namespace
+} // namespace tarnvale
