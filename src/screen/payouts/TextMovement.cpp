@@ -73,4 +73,8 @@ Sequence TextMovement::DeActiveMe() {
     OffMe();
 }
 
+void TextMovement::OffMe() {
+    Owner().SetActive(false);
+}
+
 } // namespace tarnvale

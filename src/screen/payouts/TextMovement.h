@@ -40,7 +40,7 @@ public:
 private:
     void Credit(Money reward);
     Sequence DeActiveMe();
-    void OffMe() { Owner().SetActive(false); }
+    void OffMe();
 
     Timer hiding;
     bool _isMoving = false;
