@@ -1,5 +1,8 @@
 #include "platform/ads/StandInAds.h"
 #include "play/GameFixture.h"
+#include "services/ads/AdsManager.h"
+
+#include <set>
 
 namespace tarnvale {
 namespace {
@@ -68,6 +71,17 @@ TEST_P(VideoSourceTest, OnlyAVideoThatIsWatchedToItsEndGrantsAndOnlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, VideoSourceTest,
                          testing::Values(Source::Primary, Source::Second, Source::SecondWithLateReward));
+
+TEST_F(VideoTest, EveryPlacementHasAButtonThatFollowsTheNetworks) {
+    Start(Preset::Played);
+    player.Wait(1);
+    std::set<RewardType> ready;
+    for (const Ref<RewardButton>& button : AdsManager::instance->allRewardButtons)
+        if (button->rvLoaded)
+            ready.insert(button->myRewardType);
+    for (int type = 0; type <= static_cast<int>(RewardType::golden_chest); ++type)
+        EXPECT_TRUE(ready.contains(RewardType{type})) << NameOf(RewardType{type});
+}
 
 TEST_F(VideoTest, WithNoVideoAButtonIsGreyUntilOneHasLoaded) {
     StartInShop(AdBehaviour::Empty, AdBehaviour::Empty);
