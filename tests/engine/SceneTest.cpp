@@ -142,6 +142,28 @@ TEST_F(SceneTest, ListenersMayComeAndGoDuringADispatch) {
     EXPECT_EQ(Taken(), (Lines{"newcomer"}));
 }
 
+TEST_F(SceneTest, ASceneThatLeavesALateBindingOpenIsRefused) {
+    struct Needy : Component {
+        Late<Object> partner;
+    };
+    Scenes& scenes = Scenes::Current();
+    scenes.Register("bound", [](Object& root) { root.Add<Needy>().partner = nullptr; });
+    scenes.Register("unbound", [&](Object& root) {
+        root.Add<Diary>(lines);
+        root.Add<Needy>();
+    });
+
+    scenes.Load("unbound");
+    Step();
+    EXPECT_EQ(Errors::Count(), ++expectedErrors);
+    EXPECT_NE(scenes.ActiveName(), "unbound");
+    EXPECT_EQ(Taken(), Lines{});
+
+    scenes.Load("bound");
+    Step();
+    EXPECT_EQ(scenes.ActiveName(), "bound");
+}
+
 TEST_F(SceneTest, PlacesFollowTheirParents) {
     Object& arm = Root().AddChild("arm", {10, 0, 0});
     Object& hand = arm.AddChild("hand", {0, 0, 1});

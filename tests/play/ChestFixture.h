@@ -22,10 +22,10 @@ protected:
     /// Turns down the level-up, if it is waiting for the screen to clear.
     void ExpectMainScreen() {
         player.Wait(0.4);
-        if (IsReady("levelUp.close"))
+        if (State().popups == std::vector<std::string>{"levelUp"})
             Tap("levelUp.close");
         EXPECT_TRUE(IsReady("open.styles"));
-        EXPECT_TRUE(State().popups.empty());
+        EXPECT_EQ(State().popups, std::vector<std::string>{});
         EXPECT_FALSE(GameManagerNew::Instance->isBlockStationTutorial);
     }
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Late.h"
 #include "engine/scene/LifeCycle.h"
-#include "platform/Log.h"
 
 #include <fmt/format.h>
 
@@ -92,7 +91,7 @@ std::unique_ptr<Object> Scenes::Build(const std::string& name) {
     try {
         builders.at(name)(*root);
         if (const auto open = OpenBinding::List(); !open.empty())
-            Log::Error("Nothing is bound to {}", fmt::join(open, ", "));
+            throw std::logic_error(fmt::format("Nothing is bound to {}", fmt::join(open, ", ")));
     } catch (const std::exception& error) {
         Errors::Report(root.get(), error.what());
         Unload(std::move(root));

@@ -59,6 +59,8 @@ void SetDailyReward::AssignMegaPack(DailyRewardManager& calendar) {
     calendar.HidePanel();
     economy.UpdateMoneyInterval(calendar.currency.moneyInDay7);
     BoosterManagerNew::Instance->DailyRewardBooster(1);
+    // Its result panel would hide the chest.
+    BoosterManagerNew::Instance->HideBoosterPanel();
     economy.UpdateDiamondsInterval(calendar.gems.gemsInDay7);
     MachineStyles::Instance->isFromDailyReward = true;
     MachineStyles::Instance->chestOpenPanel->OpenChest(true);

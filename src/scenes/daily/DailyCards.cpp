@@ -81,7 +81,7 @@ DailyCard AddDay(Object& parent, const Placement& place, Kind kind, Color color,
 Text& AddPrize(Object& face, float x, float size, Sprite icon, std::string caption, float width) {
     AddPicture(face, At({x, -4}, Vec2{size * 1.4f}), "glow", kWhite.WithAlpha(0.55f));
     AddPicture(face, At({x, -4}, Vec2{size}), std::move(icon));
-    return AddOutlined(face, At(Anchor::kBottom, {x, 38}, {width, 58}), std::move(caption), 48);
+    return AddOutlined(face, At(Anchor::kBottom, {x, 38}, {width, 58}), std::move(caption), 42);
 }
 
 Animator& AddMegaPack(Object& face) {
@@ -124,10 +124,10 @@ DailyCards AddDailyCards(Object& calendar) {
         Places::FromTop(0, kTop + kGridHeight + kGap + kCardSize.y / 2, {kWidth, kCardSize.y});
     made.cards.back() = AddDay(calendar, last, Kind::MegaRewardPack, Palette::kProfit, [&](Object& face) {
         made.megaPackAnimator = AddMegaPack(face);
-        amounts.currencyTextDay7 = AddPrize(face, -112, 136, "cash-bag", "", 150);
-        amounts.gemsTextDay7 = AddPrize(face, 48, 136, "gems", "", 150);
-        AddPrize(face, 208, 136, "booster-5", "30 min", 150);
-        AddPrize(face, 368, 136, "chest-golden", "Chest", 150);
+        amounts.currencyTextDay7 = AddPrize(face, -118, 136, "cash-bag", "", 160);
+        amounts.gemsTextDay7 = AddPrize(face, 42, 136, "gems", "", 110);
+        AddPrize(face, 198, 136, "booster-5", "30 min", 160);
+        AddPrize(face, 368, 136, "chest-golden", "Chest", 140);
     });
     return made;
 }

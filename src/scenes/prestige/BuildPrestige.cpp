@@ -89,7 +89,7 @@ void BuildPrestige(GameScene& game) {
     if (!PrestigePanel::WasButtonNoticed())
         attention = open.object.Add<Motion>(Motion::Breathe(0.1f));
     PrestigeSystemUi& pages =
-        AddBonusPages(game, AddOutlined(open.object, At(Anchor::kTopRight, {-22, -8}, {96, 44}), "", 34));
+        AddBonusPages(game, AddOutlined(open.object, At(Anchor::kTopRight, {-10, -30}, {96, 44}), "", 34));
 
     const Panel panel = AddPage(game, "prestige", "PRESTIGE", 3, "Start anew. You keep all you own.");
     const ButtonParts restart = AddButton(panel.card, Row(0), {.label = "prestige.reset", .text = "RESTART"});

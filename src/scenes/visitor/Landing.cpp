@@ -22,7 +22,7 @@ using Ui::Motion;
 
 constexpr Outfit kTycoon{Outfit::Hat::TopHat, Palette::kInk, Palette::kCard, Palette::kInk};
 constexpr Vec3 kInBasket{0, 0.4f, 0};
-constexpr std::array kTierScales{4.f, 8.f};
+constexpr std::array kTierScales{2.5f, 5.f};
 constexpr Vec3 kOnPodium = kPodiumSpot + Vec3{0, kTierHeight* kTierScales[1], 0};
 /// From the landing circle. It is out of the starting view.
 constexpr Vec3 kFirstSighted{-42, 46, 14};

@@ -9,7 +9,7 @@ namespace tarnvale::Models {
 inline constexpr Vec3 kBalloonSpot{-4.4f, 0.3f, -2.2f};
 inline constexpr Vec3 kPodiumSpot{3.5f, 0.3f, -0.8f};
 /// Of a podium's tier before it rises.
-inline constexpr float kTierHeight = 0.2f;
+inline constexpr float kTierHeight = 0.32f;
 inline constexpr Vec3 kBurner{0, 6.6f, 0};
 
 /// Paving with a landing circle, a red carpet and rope posts.
