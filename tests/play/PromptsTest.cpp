@@ -1,5 +1,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "play/GameFixture.h"
+#include "progression/daily/DailyRewardManager.h"
+#include "screen/main/GamePlayGuiNew.h"
 #include "screen/panels/RateUsManager.h"
 
 namespace tarnvale {
@@ -57,6 +59,14 @@ TEST_F(PromptsTest, APlayerWhoDoesNotLikeTheGameIsLeftAlone) {
     Relaunch();
     AskForARating();
     EXPECT_TRUE(IsReady("open.shop"));
+}
+
+TEST_F(PromptsTest, NoPanelBuriesTheShopThatTheNotEnoughPanelOpened) {
+    Start(Preset::Played);
+    GamePlayGuiNew::Instance->ShowNotEnoughPanel();
+    Tap("notEnough.shop");
+    GameManagerNew::Instance->dailyRewardManager->ActiveDailyRewardPanel();
+    EXPECT_EQ(State().popups, std::vector<std::string>{"shop"});
 }
 
 } // namespace

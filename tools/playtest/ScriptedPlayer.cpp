@@ -50,6 +50,8 @@ void ScriptedPlayer::Quit() {
 void ScriptedPlayer::Kill() {
     earlierErrors = ErrorsSoFar();
     application.reset();
+    // A video's hold on the speakers ends with the process.
+    audio.SetPaused(false);
 }
 
 int ScriptedPlayer::ErrorsSoFar() const {

@@ -15,6 +15,8 @@ void NotEnoughPanel::ShopButtonClick() {
     gui->canShowStore = true;
     gui->HidePopUp();
     gui->StoreGemsButtonClick();
+    // With nothing to pop it would still stand, and let the next panel that is due bury the shop.
+    gui->canShowStore = false;
 }
 
 } // namespace tarnvale::inline UI

@@ -15,6 +15,8 @@ using Commands = std::vector<std::string>;
 
 /// From no time to more than a year, past each of the game's timers.
 constexpr std::array kSpans{0, 2, 20, 70, 400, 2'000, 4'000, 15'000, 50'000, 90'000, 700'000, 40'000'000};
+/// What a player's habit multiplies the weight of a move by.
+constexpr std::array kHabits{1, 1, 8, 8, 8, 24};
 constexpr std::array kSizes{"540x1080", "360x840", "768x1024", "900x900", "1600x900"};
 
 /// Purposeful runs of taps, which reach what blind ones seldom do.
@@ -24,6 +26,9 @@ const std::vector<Commands> kErrands{
     {"try open.styles", "wait 0.3", "try styles.water styles.sand styles.land styles.shop"},
     {"try open.shop", "try shop.video.free_gems shop.video.golden_chest", "wait 5.3", "try video.close"},
     {"wait 5.3", "try video.close"},
+    {"try open.super open.speed open.golden open.vip", "try bonus.grant bonus.video vip.grant vip.video"},
+    {"try open.daily", "try daily.claim"},
+    {"try open.prestige", "try prestige.reset"},
 };
 
 std::string OneOf(Random& random, const Commands& choices) {
@@ -100,7 +105,7 @@ const std::vector<Move> kMoves{
     {10, [](Random&) { return Commands{"key space"}; }},
     {15, BuyUpgrades},
     {20, Splurge},
-    {20, [](Random& random) { return random.Pick(kErrands); }},
+    {40, [](Random& random) { return random.Pick(kErrands); }},
     {15, Grant},
     {8,
      [](Random& random) {
@@ -124,13 +129,15 @@ const std::vector<Move> kMoves{
 
 } // namespace
 
-std::vector<std::string> DrawMove(Random& random) {
+Moves::Moves(Random& random) : random(random) {
     int total = 0;
     for (const Move& move : kMoves)
-        total += move.weight;
-    int left = random.Int(1, total);
-    return std::ranges::find_if(kMoves, [&](const Move& move) { return (left -= move.weight) <= 0; })
-        ->draw(random);
+        runningWeights.push_back(total += move.weight * random.Pick(kHabits));
+}
+
+std::vector<std::string> Moves::Draw() {
+    const auto drawn = std::ranges::lower_bound(runningWeights, random.Int(1, runningWeights.back()));
+    return kMoves[drawn - runningWeights.begin()].draw(random);
 }
 
 } // namespace tarnvale

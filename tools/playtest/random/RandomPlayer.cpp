@@ -5,7 +5,6 @@
 #include "engine/time/Time.h"
 #include "platform/desktop/ConfigFile.h"
 #include "playtest/Presets.h"
-#include "playtest/random/Moves.h"
 #include "playtest/random/WayBack.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/panels/BasePanel.h"
@@ -32,7 +31,7 @@ void Require(bool holds, std::string_view otherwise) {
 } // namespace
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, const std::filesystem::path& folder)
-    : folder(folder), random(~seed), setup(Setup::Draw(random)),
+    : folder(folder), random(~seed), setup(Setup::Draw(random)), moves(random),
       player({.dataFolder = folder / "data",
               .config = WriteConfig(folder / kConfigFile, setup.config),
               .engine = {.seed = seed}}),
@@ -42,7 +41,7 @@ std::string RandomPlayer::Play(double seconds) {
     try {
         Start();
         while (trace.SecondsPlayed() < seconds) {
-            for (int moves = random.Int(1, kMostMovesAstray); moves > 0; --moves)
+            for (int left = random.Int(1, kMostMovesAstray); left > 0; --left)
                 MakeMove();
             GoBack();
         }
@@ -68,7 +67,7 @@ void RandomPlayer::Start() {
 }
 
 void RandomPlayer::MakeMove() {
-    for (const std::string& command : DrawMove(random)) {
+    for (const std::string& command : moves.Draw()) {
         if (command.starts_with("relaunch"))
             BeforeQuit();
         trace.Do("{}", command);

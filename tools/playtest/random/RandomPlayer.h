@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "playtest/ScriptedPlayer.h"
+#include "playtest/random/Moves.h"
 #include "playtest/random/Progress.h"
 #include "playtest/random/Setup.h"
 #include "playtest/random/Trace.h"
@@ -38,6 +39,7 @@ private:
     std::filesystem::path folder;
     Random random;
     Setup setup;
+    Moves moves;
     ScriptedPlayer player;
     Trace trace;
 
