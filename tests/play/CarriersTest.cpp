@@ -1,8 +1,10 @@
+#include "scenes/carriers/Carriers.h"
 #include "engine/graphics/Trail.h"
 #include "engine/path/PathFollower.h"
 #include "engine/path/PathTrain.h"
 #include "engine/scene/Scenes.h"
 #include "play/MachineFixture.h"
+#include "production/Contacts.h"
 #include "production/carriers/OffsetScrollScript.h"
 #include "production/carriers/TrackAnimationController.h"
 #include "production/carriers/TrainHandlerNew.h"
@@ -196,8 +198,7 @@ TEST_F(CarriersTest, OnTheOlderSitePickerTrucksCarryAndTheTrackTrainGainsAWagonF
     EXPECT_TRUE(All<TrainHandlerNew>().empty());
     EXPECT_TRUE(Delivers(kLand));
     EXPECT_TRUE(Delivers(kSea));
-    Throw(kDesert);
-    EXPECT_TRUE(player.WaitFor([] { return Delivery().exportPointDesert->countIndex == kLoad; }, 30));
+    EXPECT_TRUE(Delivers(kDesert));
     const double money = State().money;
     EXPECT_TRUE(player.WaitFor([&] { return State().money > money; }, 60));
 
@@ -205,6 +206,20 @@ TEST_F(CarriersTest, OnTheOlderSitePickerTrucksCarryAndTheTrackTrainGainsAWagonF
     for (const auto& wagon : All<TrainPicker>().at(0)->bogiesShow)
         wagons.push_back(wagon->IsActive());
     EXPECT_EQ(wagons, (std::vector{true, true, false, false}));
+}
+
+TEST_F(CarriersTest, OfThePickerTrucksOnlyTheDesertsUnloadsAtAnExportPointOnItsWay) {
+    player.options.config.tutorial = Config::Tutorial::Older;
+    StartIdle(3);
+    ExportPointDesert& exportPoint = *Delivery().exportPointDesert;
+    AddExportStop(exportPoint, *Site::TruckLoop());
+    // Between the first land machine and the refinery, where the land truck is loaded.
+    exportPoint.Owner().Add<Collider>(
+        {.size = Vec3{4}, .centre = exportPoint.Owner().ToLocal({0, 0, 0}), .tag = kExportPointTag});
+
+    EXPECT_TRUE(Delivers(kLand));
+    Throw(kDesert);
+    EXPECT_TRUE(player.WaitFor([&] { return exportPoint.countIndex == kLoad; }, 40));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/graphics/Trail.h"
 #include "play/MachineFixture.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 namespace tarnvale {
 namespace {
@@ -56,6 +57,14 @@ TEST_F(TapBoostTest, TapsStackOnTheSpeedBonusButNotOnAShopBooster) {
     TapTwice();
     EXPECT_FALSE(economy.IsTap);
     EXPECT_FLOAT_EQ(MachineSpeed(), 5 * economy.EmployeeSpeed());
+}
+
+TEST_F(TapBoostTest, TheSeventhPressBringsBackBonusButtonsThatWereLeftHidden) {
+    Object& bonuses = GamePlayGuiNew::Instance->bonusesPanel->SetActive(false);
+    for (int press = 1; press <= 7; ++press) {
+        player.Tap("ground");
+        EXPECT_EQ(bonuses.IsOn(), press == 7) << press;
+    }
 }
 
 TEST_F(TapBoostTest, TapsOnTheInterfaceAreNoBoost) {

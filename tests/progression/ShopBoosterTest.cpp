@@ -71,7 +71,7 @@ TEST_F(ShopBoosterTest, BuyingThePresentTotalMergesAllTheTime) {
     Boosters().ActivateNewBooster(3, 600);
     Boosters().ActivateNewBooster(5, 600);
     EXPECT_EQ(Game().boostFactor, 5);
-    EXPECT_EQ(Boosters().GetMaxBoosterTime(), "30m 00s");
+    EXPECT_EQ(Boosters().GetMaxBoosterTimeInMint(), "30m 00s");
 
     engine->SetFocus(false);
     EXPECT_EQ(platform.store.GetString("ActivatedBoosterSpeed"), "5");

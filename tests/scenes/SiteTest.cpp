@@ -102,6 +102,7 @@ TEST_F(LandscapeTest, LeavesPadsLoopsAndApproachesClear) {
         points.insert(points.end(), more.begin(), more.end());
     };
     add(Along(*TruckLoop()));
+    add(Along(*DesertPickerLoop()));
     for (const MachinePlot& plot : MachinePlots())
         pads.insert(pads.end(), {plot.machine, plot.storage});
     for (const StationPlan& station : Stations()) {

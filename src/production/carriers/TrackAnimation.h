@@ -17,6 +17,7 @@ class TrackAnimation : public Wired<TrackAnimationWiring> {
 public:
     using Wired::Wired;
 
+    /// Not at its first frame, before which it would be seen once in its place.
     void OnCreate() override;
 };
 

@@ -12,8 +12,8 @@ struct TrainHandlerWiring {
 };
 
 /// The land train. It brings the land machines' barrels, and those of the export point, to the refinery.
-/// Only a wagon that no machine has loaded takes barrels at the export point, so the desert's barrels keep
-/// moving only if there are more wagons than land machines.
+/// Only an empty wagon takes barrels at the export point, so its loop leads there straight from the
+/// refinery.
 class TrainHandlerNew : public Wired<TrainHandlerWiring, WagonCarrier> {
 public:
     using Wired::Wired;

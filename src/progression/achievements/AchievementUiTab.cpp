@@ -1,6 +1,7 @@
 #include "progression/achievements/AchievementUiTab.h"
 
 #include "core/economy/GameManagerNew.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "progression/Rewards.h"
 #include "services/analytics/AnalyticEvents.h"
@@ -24,7 +25,6 @@ void AchievementUiTab::SetUp(const MyAchievements& entry, int position) {
     targetValue = entry.target;
     numberOfGems = entry.reward;
     dataId = position;
-    shineRandom = Random(position);
 
     const bool isAchieved = IsAchieved();
     missionText->text = entry.MissionText();
@@ -97,14 +97,21 @@ void AchievementUiTab::SetClaimable(bool isClaimable) {
     shineSwitch.Cancel();
     _shinyEffect->SetEnabled(false);
     if (isClaimable)
-        SwitchShineLater(true, shineRandom.Int(0, kShortestShine));
+        shineSwitch = After(ShineSeconds(0, kShortestShine), [this] { ShinyEffectDelayStart(); });
 }
 
-void AchievementUiTab::SwitchShineLater(bool isOn, int delay) {
-    shineSwitch = After(static_cast<float>(delay), [this, isOn] {
-        _shinyEffect->SetEnabled(isOn);
-        SwitchShineLater(!isOn, shineRandom.Int(kShortestShine, kLongestShine));
-    });
+void AchievementUiTab::ShinyEffectDelayStart() {
+    _shinyEffect->SetEnabled(true);
+    shineSwitch = After(ShineSeconds(kShortestShine, kLongestShine), [this] { ShinyEffectDelayEnd(); });
+}
+
+void AchievementUiTab::ShinyEffectDelayEnd() {
+    _shinyEffect->SetEnabled(false);
+    shineSwitch = After(ShineSeconds(kShortestShine, kLongestShine), [this] { ShinyEffectDelayStart(); });
+}
+
+float AchievementUiTab::ShineSeconds(int least, int most) {
+    return static_cast<float>(Random::Effects().Int(least, most));
 }
 
 } // namespace tarnvale

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/state/Stored.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,12 +52,14 @@ private:
     StoredFloat FillBarValue() const;
     void SetFillAmount(float val);
     void SetClaimable(bool isClaimable);
-    void SwitchShineLater(bool isOn, int delay);
+    /// Each switches the shine, and calls for the other a little later.
+    void ShinyEffectDelayStart();
+    void ShinyEffectDelayEnd();
+    static float ShineSeconds(int least, int most);
 
     int dataId = 0;
     int numberOfGems = 0;
     Timer shineSwitch;
-    Random shineRandom;
 };
 
 } // namespace tarnvale

@@ -4,11 +4,13 @@
 
 namespace tarnvale {
 
-void MyAchievements::ApplyTuning(int id) {
-    const GameManagerNew& economy = *GameManagerNew::Instance;
-    if (const int tuned = economy.GetAchievementReward(id); tuned > 0)
+void MyAchievements::SetReward(int id) {
+    if (const int tuned = GameManagerNew::Instance->GetAchievementReward(id); tuned > 0)
         reward = tuned;
-    target = economy.GetAchievementTarget(id, target);
+}
+
+void MyAchievements::SetTarget(int id) {
+    target = GameManagerNew::Instance->GetAchievementTarget(id, target);
 }
 
 std::string MyAchievements::MissionText() const {

@@ -16,8 +16,9 @@ struct MyAchievements {
     std::string textBeforeTargetNumber;
     std::string textAfterTargetNumber;
 
-    /// Takes the tuned reward and target for that position, where they are above 0.
-    void ApplyTuning(int id);
+    /// Each takes the tuned value for that position, if it is above 0.
+    void SetReward(int id);
+    void SetTarget(int id);
     /// "Open 3 stations"
     std::string MissionText() const;
 };

@@ -32,7 +32,8 @@ void AchievementsManager::Initialize() {
         return;
     for (int i = 0; i < std::ssize(achievementUiTabs); ++i) {
         MyAchievements& entry = achievements.myAchievements.at(i);
-        entry.ApplyTuning(i);
+        entry.SetReward(i);
+        entry.SetTarget(i);
         achievementUiTabs[i]->SetUp(entry, i);
     }
     isInitialized = true;
@@ -69,17 +70,21 @@ void AchievementsManager::OnEnable() {
 void AchievementsManager::IsAchievementCompleted(AchievementType type, int target) {
     if (!isInitialized)
         return;
-    MarkRowsInView();
+    SetUiTexts(type, target);
     for (const Ref<AchievementUiTab>& row : achievementUiTabs) {
-        if (row->type != type || row->IsAchieved())
-            continue;
-        row->ShowProgress(target);
-        if (target < row->targetValue)
+        if (row->type != type || row->IsAchieved() || target < row->targetValue)
             continue;
         row->UpdateData();
         if (row->inView)
             Announce();
     }
+}
+
+void AchievementsManager::SetUiTexts(AchievementType type, int unlockValue) {
+    MarkRowsInView();
+    for (const Ref<AchievementUiTab>& row : achievementUiTabs)
+        if (row->type == type && !row->IsAchieved())
+            row->ShowProgress(unlockValue);
 }
 
 void AchievementsManager::MarkRowsInView() {

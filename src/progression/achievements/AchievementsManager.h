@@ -50,6 +50,8 @@ public:
 
 private:
     void IsAchievementCompleted(AchievementType type, int target);
+    /// Shows the value on the open rows of that kind.
+    void SetUiTexts(AchievementType type, int unlockValue);
     void MarkRowsInView();
     void Announce();
     void StopPulse();

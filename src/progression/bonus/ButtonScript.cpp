@@ -17,14 +17,17 @@ void ButtonScript::ShowButton() {
     Owner().SetActive(true);
     fillAmountImage->fillAmount = 1;
     SoundManager::Instance->PlayBonusAppearSound();
-    After(kTimerSoundDelay, [this] {
-        if (Owner().IsOn())
-            SoundManager::Instance->PlayBonusTimerSound();
-    });
+    After(kTimerSoundDelay, [this] { playTimerSound(); });
     // The fill drains on after a tap has hidden the button, and so always lets the next bonus come.
     Tween::Fill(*fillAmountImage, 0, static_cast<float>(Preferences::Instance().bonus_timed_stay))
         .With(Ease::Linear)
         .OnComplete([this] { RunOut(); });
+}
+
+void ButtonScript::playTimerSound() const {
+    // A tap may have hidden the button already, and then nothing would stop the ticking.
+    if (Owner().IsOn())
+        SoundManager::Instance->PlayBonusTimerSound();
 }
 
 void ButtonScript::RunOut() {

@@ -20,6 +20,7 @@ public:
     void ShowButton();
 
 private:
+    void playTimerSound() const;
     void RunOut();
 };
 

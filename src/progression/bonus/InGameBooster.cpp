@@ -63,6 +63,7 @@ void InGameBooster::Update() {
 }
 
 void InGameBooster::InitTimedBonuses() {
+    // Not sooner: a reload of the scene during the first delay would leave the launch with no bonus at all.
     _sessionCheck = false;
     _flagDelay = true;
 }

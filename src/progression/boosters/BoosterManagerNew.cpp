@@ -75,10 +75,11 @@ void BoosterManagerNew::DeActiveBooster(int boosterSpeed) {
 }
 
 std::string BoosterManagerNew::GetMaxBoosterTime() const {
-    if (!longestCountdown)
-        return {};
-    return _showTimeInHours ? longestCountdown->GetRemainingTime()
-                            : longestCountdown->GetRemainingTimeInMint();
+    return longestCountdown ? longestCountdown->GetRemainingTime() : "";
+}
+
+std::string BoosterManagerNew::GetMaxBoosterTimeInMint() const {
+    return longestCountdown ? longestCountdown->GetRemainingTimeInMint() : "";
 }
 
 int BoosterManagerNew::GetAllBoostersRemainingTime() const {
@@ -116,7 +117,7 @@ void BoosterManagerNew::OnStart() {
 
 void BoosterManagerNew::Update() {
     if (isBoostEnable)
-        timerText->text = GetMaxBoosterTime();
+        timerText->text = _showTimeInHours ? GetMaxBoosterTime() : GetMaxBoosterTimeInMint();
 }
 
 void BoosterManagerNew::OnFocus(bool hasFocus) {

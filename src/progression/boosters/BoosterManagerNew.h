@@ -75,8 +75,9 @@ public:
     void ActivateNewBooster(int boosterSpeed, int boostTime);
     /// That factor's countdown has ended.
     void DeActiveBooster(int boosterSpeed);
-    /// The countdown that has the longest to run, as the player reads it. Empty with none.
+    /// The countdown that has the longest to run, with and without its hours. Empty with none.
     std::string GetMaxBoosterTime() const;
+    std::string GetMaxBoosterTimeInMint() const;
     int GetAllBoostersRemainingTime() const;
     void SaveActiveBoosters() const;
 
@@ -84,9 +85,12 @@ public:
 
     void OnBoosterButtonClick(int index);
     void DailyRewardBooster(int index);
+    void ShowBoosterPanel(int index);
+    void ShowDailyBoosterPanel(int index);
     void HideBoosterPanel();
     void On_Time_Warp_ButtonClick(int index);
     void DailyRewardTimeWrap(int index);
+    void ShowTimePanel(Money amount);
     void OnTimeWarpCollectButtonClick();
     /// Drops the money if it has not been collected.
     void HideTimePanel();
@@ -114,7 +118,7 @@ private:
     void ShowOffers();
     /// Takes the gems, or tells the player that there are too few.
     static bool PayGems(int price);
-    void ShowTimePanel(int index);
+    Money MoneyOfTimeWarp(int index) const;
     /// The gems are gone already, and a game that is left may never come back to the panel.
     void CollectTimeWarpOnLeaving();
 

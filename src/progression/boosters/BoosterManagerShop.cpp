@@ -47,8 +47,7 @@ void BoosterManagerNew::OnBoosterButtonClick(int index) {
     if (PayGems(boosterGemsRequired[index])) {
         const int factor = ClampedEntry(boosterFactor, index);
         GrantBooster(factor, ClampedEntry(boosterTime, index));
-        ShowFactor(*iconImage, boosterIcon, factor);
-        multiplierBoosterText->color = ClampedEntry(boosterCards, index).boosterFactorTextColor;
+        ShowBoosterPanel(index);
         AnalyticEvents::Log_shopBoosters_getEvent(fmt::format("x{}", factor));
     }
     SoundManager::Instance->PlayVibration(SoundManager::kFirmBuzz);
@@ -56,7 +55,18 @@ void BoosterManagerNew::OnBoosterButtonClick(int index) {
 
 void BoosterManagerNew::DailyRewardBooster(int index) {
     GrantBooster(dailyRewardBoosterFactor.at(index), dailyRewardBoosterTime.at(index));
+    ShowDailyBoosterPanel(index);
+}
+
+void BoosterManagerNew::ShowBoosterPanel(int index) {
+    ShowFactor(*iconImage, boosterIcon, ClampedEntry(boosterFactor, index));
+    multiplierBoosterText->color = ClampedEntry(boosterCards, index).boosterFactorTextColor;
+    boosterPanel->SetActive(true);
+}
+
+void BoosterManagerNew::ShowDailyBoosterPanel(int index) {
     iconImage->sprite = dailyRewardBoosterIcon.at(index);
+    boosterPanel->SetActive(true);
 }
 
 void BoosterManagerNew::HideBoosterPanel() {
@@ -70,7 +80,7 @@ void BoosterManagerNew::On_Time_Warp_ButtonClick(int index) {
         return;
     }
     if (PayGems(ClampedEntry(timeWarpGemsRequired, index))) {
-        ShowTimePanel(index);
+        ShowTimePanel(MoneyOfTimeWarp(index));
         AnalyticEvents::Log_instantCash_getEvent(std::to_string(jumpTime[index]));
     }
     SoundManager::Instance->PlayVibration(SoundManager::kFirmBuzz);
@@ -78,7 +88,13 @@ void BoosterManagerNew::On_Time_Warp_ButtonClick(int index) {
 
 void BoosterManagerNew::DailyRewardTimeWrap(int index) {
     if (IsInside(jumpTime, index))
-        ShowTimePanel(index);
+        ShowTimePanel(MoneyOfTimeWarp(index));
+}
+
+void BoosterManagerNew::ShowTimePanel(Money amount) {
+    _tmpMoney = amount;
+    timeTextAmount->text = amount.ToString();
+    timeRewardPanel->SetActive(true);
 }
 
 void BoosterManagerNew::OnTimeWarpCollectButtonClick() {
@@ -93,10 +109,8 @@ void BoosterManagerNew::HideTimePanel() {
 }
 
 void BoosterManagerNew::UpdateTimeWrapsValues() {
-    for (int i = 0; i < std::ssize(timeWarpCards); ++i) {
-        const auto minutes = static_cast<float>(ClampedEntry(jumpTime, i));
-        timeWarpCards[i].moneyText->text = "$" + GetTimeJumpMoney(minutes).ToString();
-    }
+    for (int i = 0; i < std::ssize(timeWarpCards); ++i)
+        timeWarpCards[i].moneyText->text = "$" + MoneyOfTimeWarp(i).ToString();
 }
 
 Money BoosterManagerNew::GetTimeJumpMoney(float time) {
@@ -138,10 +152,8 @@ bool BoosterManagerNew::PayGems(int price) {
     return true;
 }
 
-void BoosterManagerNew::ShowTimePanel(int index) {
-    _tmpMoney = GetTimeJumpMoney(static_cast<float>(jumpTime[index]));
-    timeTextAmount->text = _tmpMoney.ToString();
-    timeRewardPanel->SetActive(true);
+Money BoosterManagerNew::MoneyOfTimeWarp(int index) const {
+    return GetTimeJumpMoney(static_cast<float>(ClampedEntry(jumpTime, index)));
 }
 
 void BoosterManagerNew::CollectTimeWarpOnLeaving() {
@@ -153,7 +165,6 @@ void BoosterManagerNew::CollectTimeWarpOnLeaving() {
 
 void BoosterManagerNew::GrantBooster(int factor, int minutes) {
     ActivateNewBooster(factor, SaturateToInt(minutes * 60.0));
-    boosterPanel->SetActive(true);
     ShowHeaderBoosterIcon(factor);
     ShowTimerPanel(true);
 }

@@ -24,9 +24,20 @@ void SpeedBoosterTimer::StartBooster(bool canCheckSavedTime) {
         Rewind();
 }
 
-void SpeedBoosterTimer::DestroyThisObject() {
+void SpeedBoosterTimer::ClaimReward() {
+    Rewind();
+    SaveTimer();
+    canClaim = true;
+}
+
+void SpeedBoosterTimer::ResetBooster() {
+    StartBooster(false);
     hasUnsavedTime = false;
     DeleteKeys();
+}
+
+void SpeedBoosterTimer::DestroyThisObject() {
+    ResetBooster();
     Owner().Destroy();
 }
 

@@ -17,6 +17,10 @@ public:
 
     /// Starts from the stored time, or else from its full length.
     void StartBooster(bool canCheckSavedTime);
+    /// Stops, with the full length on the clock and in the store.
+    void ClaimReward();
+    /// Forgets the stored time and runs from its full length.
+    void ResetBooster();
     /// Forgets the stored time and leaves the scene.
     void DestroyThisObject();
     /// "01h 30m 00s"

@@ -112,7 +112,7 @@ void ChestOpen::SetCardsRandomness() {
 
 void ChestOpen::ReleaseCard() {
     if (_countIndex >= totalCards) {
-        After(kClosingDelay, [] { MachineStyles::Instance->chestOpenPanel->CloseChestPanel(); });
+        After(kClosingDelay, DisableMe);
         return;
     }
     const CardType type = cardsDisplayArray[_countIndex++];
@@ -121,6 +121,10 @@ void ChestOpen::ReleaseCard() {
             FlyCard(DrawCard(type));
         });
     });
+}
+
+void ChestOpen::DisableMe() {
+    MachineStyles::Instance->chestOpenPanel->FinishChest();
 }
 
 void ChestOpen::FlyCard(CardPropertiesBase& card) {

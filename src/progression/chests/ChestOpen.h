@@ -55,6 +55,7 @@ private:
     void Open();
     void SetCardsRandomness();
     void ReleaseCard();
+    static void DisableMe();
     void FlyCard(CardPropertiesBase& card);
     CardPropertiesBase& DrawCard(CardType type);
     CardPropertiesBase& MoveMachineCard();

@@ -22,7 +22,7 @@ void ChestOpenPanel::OpenChest(bool isGolden) {
     ShowChest(isGolden);
 }
 
-void ChestOpenPanel::CloseChestPanel() {
+void ChestOpenPanel::FinishChest() {
     std::exchange(_currentPanel, nullptr)->SetActive(false);
     GamePlayGuiNew::Instance->rewardShowPanel->ResetCards();
     if (!waitingChests.empty()) {
@@ -31,25 +31,38 @@ void ChestOpenPanel::CloseChestPanel() {
         return;
     }
     SetChestFlags(false);
-    // The shop pops this panel as it slides out, so the top of the stack may be one that has opened since.
-    GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
-    if (gui.IsStackEmpty() || gui.Stack().back() == Ref<BasePanel>(*this))
-        ClosePanel();
-    else
-        Owner().SetActive(false);
+    CloseChestPanel();
     ShowNextScreen();
 }
 
 void ChestOpenPanel::ShowChest(bool isGolden) {
-    _currentPanel = isGolden ? goldenChestPanel : silverChestPanel;
-    _currentPanel->SetActive(true);
-    if (!isGolden) {
-        LeaveShop();
-        // The shop has let the station hint go, but the chest still holds it back.
-        SetChestFlags(true);
-        MachineStyles::Instance->freeChestTimer->ButtonClick();
-    }
-    AnalyticEvents::LogAd_chest_openEvent(isGolden ? "golden" : "silver");
+    if (isGolden)
+        OpenGoldenChest();
+    else
+        OpenSilverChest();
+}
+
+void ChestOpenPanel::OpenSilverChest() {
+    _currentPanel = silverChestPanel->SetActive(true);
+    LeaveShop();
+    // The shop has let the station hint go, but the chest still holds it back.
+    SetChestFlags(true);
+    MachineStyles::Instance->freeChestTimer->ButtonClick();
+    AnalyticEvents::LogAd_chest_openEvent("silver");
+}
+
+void ChestOpenPanel::OpenGoldenChest() {
+    _currentPanel = goldenChestPanel->SetActive(true);
+    AnalyticEvents::LogAd_chest_openEvent("golden");
+}
+
+void ChestOpenPanel::CloseChestPanel() {
+    // The shop pops this panel as it slides out, so the top of the stack may be one that has opened since.
+    const GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
+    if (gui.IsStackEmpty() || gui.Stack().back() == Ref<BasePanel>(*this))
+        ClosePanel();
+    else
+        Owner().SetActive(false);
 }
 
 void ChestOpenPanel::LeaveShop() {

@@ -20,11 +20,14 @@ public:
     /// A chest that is won while another is open waits its turn.
     void OpenChest(bool isGolden);
     void GetSilverChestOnClick() { OpenChest(false); }
-    /// The last card has been dealt: closes, and goes on to the next chest, the styles or the shop.
-    void CloseChestPanel();
+    /// The last card has been dealt: goes on to the next chest, the styles or the shop.
+    void FinishChest();
 
 private:
     void ShowChest(bool isGolden);
+    void OpenSilverChest();
+    void OpenGoldenChest();
+    void CloseChestPanel();
     static void LeaveShop();
     static void SetChestFlags(bool isOpen);
     static void ShowNextScreen();

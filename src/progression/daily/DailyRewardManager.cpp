@@ -70,19 +70,15 @@ void ShowSecondPicture(const Ref<Image>& image, const std::vector<Sprite>& pictu
         image->sprite = pictures[1];
 }
 
-void ReportDaysClaimed(int days) {
-    GameManagerNew::SetAchievementEvent(AchievementType::DailyReward, days);
-}
-
 } // namespace
 
 void DailyRewardManager::PanelOnAvailability() {
-    const bool isDue = CanClaim() && !GameTutorialLatest::Instance;
-    daliyClaimAlert->SetActive(isDue);
-    if (isDue) {
+    if (CanClaim() && !GameTutorialLatest::Instance) {
+        ButtonActive();
         ActiveDailyRewardPanel();
-        CurrentCard().button->SetInteractable(true);
+        AvailableIndex();
     } else {
+        DeactivateDailyRewardButton();
         AskForOfflineEarnings();
     }
 }
@@ -119,7 +115,7 @@ void DailyRewardManager::GetReward() {
     if (!CanClaim())
         return;
     try {
-        SetCurrentDayAnimation(false);
+        CurrentDayAnimation(false);
         if (RewardIndex() < kLastDay)
             Claim();
         else
@@ -133,7 +129,7 @@ void DailyRewardManager::GetReward() {
 
 void DailyRewardManager::OnCreate() {
     if (!IsTunedOn()) {
-        daliyClaimAlert->SetActive(false);
+        DeactivateDailyRewardButton();
         Owner().SetActive(false);
         return;
     }
@@ -152,20 +148,20 @@ void DailyRewardManager::OnStart() {
     SortingDailyRewards();
     if (IsFinished()) {
         ShowFinished();
-        daliyClaimAlert->SetActive(false);
+        DeactivateDailyRewardButton();
         Owner().SetActive(false);
         return;
     }
     if (!GameTutorialLatest::Instance)
-        After(kAlertDelay, [this] { daliyClaimAlert->SetActive(true); });
+        After(kAlertDelay, [this] { ButtonActive(); });
     if (CanClaim())
         AfterTimeComplete();
-    After(kProgressReportDelay, [] { ReportDaysClaimed(RewardIndex()); });
+    After(kProgressReportDelay, [] { SetEvent(RewardIndex()); });
 }
 
 void DailyRewardManager::Update() {
     if (GameTutorialLatest::Instance)
-        daliyClaimAlert->SetActive(false);
+        DeactivateDailyRewardButton();
 }
 
 void DailyRewardManager::OnFocus(bool hasFocus) {
@@ -173,7 +169,7 @@ void DailyRewardManager::OnFocus(bool hasFocus) {
         return;
     // The calendar is already stored as finished, so its last reward has to be in the same save.
     megaPackGrant.Cancel();
-    megaRewardButton->AssignReward(*this);
+    ActiveReward();
     BoosterManagerNew::Instance->SaveActiveBoosters();
     GameManagerNew::Instance->SaveData();
 }
@@ -209,8 +205,28 @@ void DailyRewardManager::SortingDailyRewards() {
         rewardedBtns[day].button->SetInteractable(day < claimed);
         SetAllActive(rewardedBtns[day].claimedMarks, day < claimed);
     }
+    PlayObjectAnimation(claimed == kLastDay);
+}
+
+void DailyRewardManager::PlayObjectAnimation(bool isPlaying) {
     if (seventhDayRewardAnimations)
-        seventhDayRewardAnimations->SetBool("Play", claimed == kLastDay);
+        seventhDayRewardAnimations->SetBool("Play", isPlaying);
+}
+
+void DailyRewardManager::AvailableIndex() {
+    CurrentCard().button->SetInteractable(true);
+}
+
+void DailyRewardManager::SetEvent(int days) {
+    GameManagerNew::SetAchievementEvent(AchievementType::DailyReward, days);
+}
+
+void DailyRewardManager::ButtonActive() {
+    daliyClaimAlert->SetActive(true);
+}
+
+void DailyRewardManager::DeactivateDailyRewardButton() {
+    daliyClaimAlert->SetActive(false);
 }
 
 void DailyRewardManager::AskForOfflineEarnings() {
@@ -222,17 +238,23 @@ void DailyRewardManager::AskForOfflineEarnings() {
 void DailyRewardManager::Claim() {
     CurrentCard().reward->AssignReward(*this);
     kRewardIndex.Set(RewardIndex() + 1);
-    ReportDaysClaimed(RewardIndex());
+    SetEvent(RewardIndex());
 }
 
 void DailyRewardManager::ClaimSeventhDay() {
-    ReportDaysClaimed(kDays);
-    After(kLastWaitStopDelay, [this] {
-        rewardedTimer->canClaim = true;
-        ShowFinished();
-    });
-    megaPackGrant = After(kMegaPackDelay, [this] { megaRewardButton->AssignReward(*this); });
+    SetEvent(kDays);
+    After(kLastWaitStopDelay, [this] { BoxActivity(); });
+    megaPackGrant = After(kMegaPackDelay, [this] { ActiveReward(); });
     kCalendarState.Set(kFinished);
+}
+
+void DailyRewardManager::BoxActivity() {
+    rewardedTimer->canClaim = true;
+    ShowFinished();
+}
+
+void DailyRewardManager::ActiveReward() {
+    megaRewardButton->AssignReward(*this);
 }
 
 void DailyRewardManager::AfterClaim() {
@@ -240,24 +262,32 @@ void DailyRewardManager::AfterClaim() {
     rewardedTimer->showBooster();
     ClaimButtonAvailed();
     SortingDailyRewards();
-    alertHiding = After(kAlertStay, [this] { daliyClaimAlert->SetActive(false); });
+    alertHiding = After(kAlertStay, [this] { DeactivateDailyRewardButton(); });
 }
 
 void DailyRewardManager::AfterTimeComplete() {
     if (IsFinished())
         return;
     alertHiding.Cancel();
+    ButtonActive();
+    ClaimReady();
+    CurrentDayAnimation(true);
+    AvailableIndex();
+}
+
+void DailyRewardManager::ClaimReady() {
     waitingLook.Cancel();
-    daliyClaimAlert->SetActive(true);
     ShowClaimLook(kReadyLook);
-    SetCurrentDayAnimation(true);
-    CurrentCard().button->SetInteractable(true);
 }
 
 void DailyRewardManager::ClaimButtonAvailed() {
     ShowClaimLook(kClaimedLook);
     if (!IsFinished())
-        waitingLook = After(kWaitingLookDelay, [this] { ShowClaimLook(kWaitingLook); });
+        waitingLook = After(kWaitingLookDelay, [this] { ClaimWaitingForNext(); });
+}
+
+void DailyRewardManager::ClaimWaitingForNext() {
+    ShowClaimLook(kWaitingLook);
 }
 
 void DailyRewardManager::ShowClaimLook(std::size_t look) {
@@ -274,7 +304,7 @@ void DailyRewardManager::ShowFinished() {
     TimerTab->SetActive(false);
 }
 
-void DailyRewardManager::SetCurrentDayAnimation(bool isPlaying) {
+void DailyRewardManager::CurrentDayAnimation(bool isPlaying) {
     const DailyCard& card = CurrentCard();
     if (card.currentDayLook)
         card.currentDayLook->SetActive(isPlaying);

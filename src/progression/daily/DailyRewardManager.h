@@ -103,17 +103,30 @@ private:
     void CustomSortArray();
     void AssignUIGemsAndCurrencyValue();
     void SortingDailyRewards();
+    void PlayObjectAnimation(bool isPlaying);
+    /// Lets the current card take taps.
+    void AvailableIndex();
+    /// Reports the days claimed as an achievement's progress.
+    static void SetEvent(int days);
+    /// Show and hide the alert.
+    void ButtonActive();
+    void DeactivateDailyRewardButton();
     void AskForOfflineEarnings();
 
     void Claim();
     void ClaimSeventhDay();
+    /// The two later steps of the seventh claim: the wait is put away, then the mega pack is granted.
+    void BoxActivity();
+    void ActiveReward();
     void AfterClaim();
     /// A card has become ready.
     void AfterTimeComplete();
+    void ClaimReady();
     void ClaimButtonAvailed();
+    void ClaimWaitingForNext();
     void ShowClaimLook(std::size_t look);
     void ShowFinished();
-    void SetCurrentDayAnimation(bool isPlaying);
+    void CurrentDayAnimation(bool isPlaying);
 
     /// This session's offline earnings have been asked for.
     bool _isOnStart = false;

@@ -27,6 +27,14 @@ void RewardedTimer::showBooster() {
     kTimerExpire.Set(true);
 }
 
+void RewardedTimer::AfterTimerComplete() {
+    canClaim = true;
+    kTimerExpire.Set(false);
+    DeleteKeys();
+    onComplete.Raise();
+    SetLength(0);
+}
+
 std::string RewardedTimer::GetRemainingTime() const {
     const Dial left = Left();
     return fmt::format("{:02}:{:02}:{:02}s", left.hours, left.minutes, left.seconds);
@@ -37,13 +45,6 @@ void RewardedTimer::OnStart() {
         showBooster();
     else
         SetLength(0);
-}
-
-void RewardedTimer::OnRanOut() {
-    kTimerExpire.Set(false);
-    DeleteKeys();
-    onComplete.Raise();
-    SetLength(0);
 }
 
 } // namespace tarnvale

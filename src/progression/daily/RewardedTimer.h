@@ -20,13 +20,15 @@ public:
     static bool TimerExpire();
     /// Resumes the stored wait, or begins one if none is stored.
     void showBooster();
+    /// Ends the wait.
+    void AfterTimerComplete();
     /// "23:59:59s"
     std::string GetRemainingTime() const;
 
     void OnStart() override;
 
 private:
-    void OnRanOut() override;
+    void OnRanOut() override { AfterTimerComplete(); }
     void ShowTime() override { currentTime->text = GetRemainingTime(); }
 };
 

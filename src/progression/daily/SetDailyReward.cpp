@@ -27,7 +27,7 @@ void SetDailyReward::AssignReward(DailyRewardManager& calendar) const {
         BoosterManagerNew::Instance->DailyRewardTimeWrap(0);
         break;
     case Get50GemsReward:
-        GameManagerNew::Instance->UpdateDiamondsInterval(calendar.gems.gemsInDay2);
+        GetGems(calendar.gems.gemsInDay2);
         break;
     case GetX5SpeedRewardFor15min:
         BoosterManagerNew::Instance->DailyRewardBooster(0);
@@ -52,6 +52,10 @@ void SetDailyReward::AssignReward(DailyRewardManager& calendar) const {
     AnalyticEvents::Log_dailyReward_getEvent(kTypeNames.at(static_cast<std::size_t>(state)));
 }
 
+void SetDailyReward::GetGems(int gemsValue) {
+    GameManagerNew::Instance->UpdateDiamondsInterval(gemsValue);
+}
+
 void SetDailyReward::AssignMegaPack(DailyRewardManager& calendar) {
     GameManagerNew& economy = *GameManagerNew::Instance;
     // Set ahead of the chest, or a level-up that is due would open in between.
@@ -61,7 +65,7 @@ void SetDailyReward::AssignMegaPack(DailyRewardManager& calendar) {
     BoosterManagerNew::Instance->DailyRewardBooster(1);
     // Its result panel would hide the chest.
     BoosterManagerNew::Instance->HideBoosterPanel();
-    economy.UpdateDiamondsInterval(calendar.gems.gemsInDay7);
+    GetGems(calendar.gems.gemsInDay7);
     MachineStyles::Instance->isFromDailyReward = true;
     MachineStyles::Instance->chestOpenPanel->OpenChest(true);
 }

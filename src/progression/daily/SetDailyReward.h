@@ -27,6 +27,7 @@ public:
     const DailyRewardType state;
 
     void AssignReward(DailyRewardManager& calendar) const;
+    static void GetGems(int gemsValue);
 
 private:
     static void AssignMegaPack(DailyRewardManager& calendar);

@@ -75,7 +75,7 @@ void PermanentEarningBonus::OnStart() {
     timer->Owner().SetActive(economy.isEarningBoostEnable);
     economy.permanentEarningFactor = kEarningFactor;
     UpdateLocalizedText();
-    Every(kRevealInterval, kRevealInterval, [this] { _flagLate = true; });
+    Every(kRevealInterval, kRevealInterval, [this] { DelayEnable(); });
     AchievementsManager::Report(AchievementType::DoubleProfit, AchievementsManager::DoubleProfitAchievement);
 }
 
@@ -96,9 +96,17 @@ void PermanentEarningBonus::ShowEarningBooster() {
 
 void PermanentEarningBonus::UpdateLocalizedText() {
     if (const int state = DataManager::BoosterPermanentState(); state == kNoBonus)
-        permanentBoosterTimer->text = "For 5 min";
+        For5Min();
     else if (state == kFirstGranted)
-        permanentBoosterTimer->text = "add 15min";
+        Add15Min();
+}
+
+void PermanentEarningBonus::For5Min() {
+    permanentBoosterTimer->text = "For 5 min";
+}
+
+void PermanentEarningBonus::Add15Min() {
+    permanentBoosterTimer->text = "add 15min";
 }
 
 bool PermanentEarningBonus::CanOffer() const {

@@ -28,18 +28,24 @@ public:
     void DailyRewardedToUser();
     /// The countdown has ended.
     void StopEarningBooster();
+    /// Slides the countdown's panel in.
+    void ShowEarningBooster();
+
+    /// Gives the offer the label, of the two below, that says what the next grant brings.
+    void UpdateLocalizedText();
+    void For5Min();
+    void Add15Min();
+    /// Allows one attempt to reveal the offer.
+    void DelayEnable() { _flagLate = true; }
 
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void Update() override;
 
 private:
-    void ShowEarningBooster();
-    void UpdateLocalizedText();
     bool CanOffer() const;
     void RevealOffer();
 
-    /// Allows one attempt to reveal the offer.
     bool _flagLate = false;
     float _startDelay = 30;
     /// When a reveal last refreshed the label.

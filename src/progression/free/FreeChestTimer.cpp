@@ -8,8 +8,8 @@ namespace tarnvale::inline UI {
 FreeChestTimer::FreeChestTimer(Wiring wiring)
     : Wired(std::move(wiring), "FreeChestRewardTimer", "FreeChestTimer", "IsChestCollected") {}
 
-void FreeChestTimer::ButtonClick() {
-    StartCooldown(static_cast<float>(Preferences::Instance().free_chest_timer));
+void FreeChestTimer::TimeInitialize() {
+    SetLength(static_cast<float>(Preferences::Instance().free_chest_timer));
 }
 
 void FreeChestTimer::ShowFree(bool isFree) {

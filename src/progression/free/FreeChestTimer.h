@@ -20,14 +20,11 @@ class FreeChestTimer : public Wired<FreeChestTimerWiring, FreeItemTimer> {
 public:
     explicit FreeChestTimer(Wiring wiring);
 
-    /// A silver chest has been opened.
-    void ButtonClick();
+    void TimeInitialize() override;
 
 private:
     Text& TimeText() const override { return *gemsTimer; }
-    void ShowTimer() override { ShowFree(false); }
-    void AfterTimeFinish() override { ShowFree(true); }
-    void ShowFree(bool isFree);
+    void ShowFree(bool isFree) override;
 };
 
 } // namespace UI

@@ -16,8 +16,12 @@ FreeGemsTimer::FreeGemsTimer(Wiring wiring)
     : Wired(std::move(wiring), "FreeGemsTimerFreeGemsRewardedTime", "FreeGemsTimer", "IsGemsCollect") {}
 
 void FreeGemsTimer::ButtonClick() {
-    StartCooldown(kCooldownSeconds);
+    FreeItemTimer::ButtonClick();
     Get10Gems();
+}
+
+void FreeGemsTimer::TimeInitialize() {
+    SetLength(kCooldownSeconds);
 }
 
 void FreeGemsTimer::Get10Gems() {

@@ -25,7 +25,8 @@ public:
     explicit FreeGemsTimer(Wiring wiring);
 
     /// Takes the free gems and starts the wait.
-    void ButtonClick();
+    void ButtonClick() override;
+    void TimeInitialize() override;
     /// Grants the gems, and nothing else.
     void Get10Gems();
     bool IsAllowToShowFreeButton() const;
@@ -34,9 +35,7 @@ public:
 
 private:
     Text& TimeText() const override { return *gemsTimerMeta; }
-    void ShowTimer() override { ShowFree(false); }
-    void AfterTimeFinish() override { ShowFree(true); }
-    void ShowFree(bool isFree);
+    void ShowFree(bool isFree) override;
 };
 
 } // namespace UI

@@ -7,6 +7,25 @@ namespace tarnvale {
 FreeItemTimer::FreeItemTimer(std::string dateKey, std::string lengthKey, std::string collectedKey)
     : PersistedCountdown(std::move(dateKey), std::move(lengthKey), 0), isCollected(std::move(collectedKey)) {}
 
+void FreeItemTimer::ButtonClick() {
+    ResetGemsTime();
+    TimeInitialize();
+    Rewind();
+    isCollected.Set(true);
+    canClaim = false;
+    ShowTimer();
+}
+
+void FreeItemTimer::AfterTimeFinish() {
+    isCollected.Set(false);
+    ShowFree(true);
+}
+
+std::string FreeItemTimer::GetRemainingTime() const {
+    const Dial left = Left();
+    return fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds);
+}
+
 void FreeItemTimer::OnEnable() {
     InitializeTimer();
     if (isCollected.Get())
@@ -18,23 +37,12 @@ void FreeItemTimer::OnEnable() {
 void FreeItemTimer::Update() {
     if (canClaim)
         return;
-    const Dial left = Left();
-    TimeText().text = fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds);
+    TimeText().text = GetRemainingTime();
     PersistedCountdown::Update();
 }
 
-void FreeItemTimer::StartCooldown(float seconds) {
-    DeleteKeys();
-    SetLength(seconds);
-    Rewind();
-    isCollected.Set(true);
-    canClaim = false;
-    ShowTimer();
-}
-
 void FreeItemTimer::OnRanOut() {
-    DeleteKeys();
-    isCollected.Set(false);
+    ResetGemsTime();
     AfterTimeFinish();
 }
 

@@ -8,6 +8,19 @@ namespace tarnvale {
 /// The cooldown of something that the player may take for nothing now and then.
 class FreeItemTimer : public PersistedCountdown {
 public:
+    /// The item has been taken: starts the wait.
+    virtual void ButtonClick();
+    /// Takes up the length that a new wait has.
+    virtual void TimeInitialize() = 0;
+    /// Forgets the stored wait.
+    void ResetGemsTime() const { DeleteKeys(); }
+    /// Shows the countdown in place of the free look.
+    void ShowTimer() { ShowFree(false); }
+    /// Makes the item free again.
+    void AfterTimeFinish();
+    /// "00:59:59"
+    std::string GetRemainingTime() const;
+
     void OnEnable() override;
     void Update() override;
     void OnFocus(bool hasFocus) override { SaveOrRestore(!hasFocus); }
@@ -16,15 +29,9 @@ public:
 protected:
     FreeItemTimer(std::string dateKey, std::string lengthKey, std::string collectedKey);
 
-    void StartCooldown(float seconds);
-
-    virtual Text& TimeText() const = 0;
-    /// Shows the countdown in place of the free look.
-    virtual void ShowTimer() = 0;
-    /// Shows the free look.
-    virtual void AfterTimeFinish() = 0;
-
 private:
+    virtual Text& TimeText() const = 0;
+    virtual void ShowFree(bool isFree) = 0;
     void OnRanOut() override;
 
     StoredFlag isCollected;

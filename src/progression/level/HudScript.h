@@ -29,6 +29,7 @@ public:
 
     /// At a few levels, asks a little later whether the player likes the game.
     void RateUsLevelUpCondition();
+    /// The prompt that comes once, after long play, and the one that comes every few hours.
     static void ShowRateUsPanel1();
     static void ShowRateUsPanel2();
 

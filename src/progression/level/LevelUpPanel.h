@@ -30,6 +30,9 @@ public:
     void ClosePanel() override;
     void GiveRewardWithRewardedVideo() override;
     void GiveRewardWithGems();
+    /// The level bar's rating prompts, for a control on this panel.
+    static void ShowRateUsPanel1() { HudScript::ShowRateUsPanel1(); }
+    static void ShowRateUsPanel2() { HudScript::ShowRateUsPanel2(); }
 
     void OnCreate() override { HideCrossButton(); }
     void OnEnable() override;

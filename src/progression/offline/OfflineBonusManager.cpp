@@ -92,6 +92,10 @@ void OfflineBonusManager::ClosePanel() {
     CloseIfShown(*offlinePanel);
 }
 
+void OfflineBonusManager::UpdateMoney(Money money) {
+    GameManagerNew::Instance->UpdateMoneyInterval(money);
+}
+
 void OfflineBonusManager::OnCreate() {
     timer = SecondsToTicks(kUnansweredSeconds.GetWithin(0, kMostSeconds));
 }
@@ -153,7 +157,7 @@ void OfflineBonusManager::ShowAmounts() {
 
 void OfflineBonusManager::Collect(int multiplier) {
     ClosePanel();
-    GameManagerNew::Instance->UpdateMoneyInterval(Money::Multiply(offlineMoney, multiplier));
+    UpdateMoney(Money::Multiply(offlineMoney, multiplier));
     offlineMoney.ResetMoney();
     ParticleManager::Instance->ShowCoinsParticle(kCoinBursts);
 }

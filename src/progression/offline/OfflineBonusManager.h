@@ -40,6 +40,7 @@ public:
     void GetX3RewardWithGems();
     /// Declines the offer.
     void ClosePanel();
+    static void UpdateMoney(Money money);
 
     void OnCreate() override;
     void OnStart() override;

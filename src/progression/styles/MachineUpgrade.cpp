@@ -30,10 +30,14 @@ int MachineUpgrade::UpgradeNo() const {
 }
 
 void MachineUpgrade::Initialize() {
-    machineNo = MachineNo();
-    upgradesNo = UpgradeNo();
+    GetData();
     ApplyStyle();
     IsUpgradesAreMax();
+}
+
+void MachineUpgrade::GetData() {
+    machineNo = MachineNo();
+    upgradesNo = UpgradeNo();
 }
 
 void MachineUpgrade::SaveData() const {

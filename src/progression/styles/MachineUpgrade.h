@@ -41,6 +41,7 @@ public:
     int MachineNo() const;
     int UpgradeNo() const;
     void Initialize();
+    void GetData();
     void SaveData() const;
 
     bool IsMachineMax() const { return machineNo >= kLastStyle; }

@@ -1,6 +1,7 @@
 #include "progression/tap/TapEffectsUpdated.h"
 
 #include "core/economy/GameManagerNew.h"
+#include "core/economy/SpeedBonus.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -19,7 +20,6 @@ constexpr float kBoostTime = 0.55f;
 /// The longest gap from a release to a press that makes them quick taps.
 constexpr float kMaxTapTime = 1;
 constexpr float kTapFactor = 2;
-constexpr float kSpeedBonusFactor = 2;
 constexpr int kPressesForBonusesPanel = 7;
 constexpr float kTapVibration = 2;
 constexpr float kEffectInterval = 0.1f;
@@ -84,8 +84,7 @@ void TapEffectsUpdated::CountTowardsBonusesPanel() {
 }
 
 void TapEffectsUpdated::Boost(Vec3 hitPoint) {
-    tapParticle->Owner().SetPosition(hitPoint).SetActive(true);
-    tapParticle->Play();
+    ShowParticleForDevice(hitPoint);
     PlayTrailEffects();
     SoundManager::Instance->PlayVibration(kTapVibration);
 
@@ -97,6 +96,11 @@ void TapEffectsUpdated::Boost(Vec3 hitPoint) {
         EventManagerScript::TapSpeedBoosterPressed(true);
         economy.IsTap = true;
     }
+}
+
+void TapEffectsUpdated::ShowParticleForDevice(Vec3 hitPoint) {
+    tapParticle->Owner().SetPosition(hitPoint).SetActive(true);
+    tapParticle->Play();
 }
 
 void TapEffectsUpdated::SetBoost() {

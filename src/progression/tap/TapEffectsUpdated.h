@@ -36,6 +36,7 @@ private:
     void Press();
     void CountTowardsBonusesPanel();
     void Boost(Vec3 hitPoint);
+    void ShowParticleForDevice(Vec3 hitPoint);
     /// Falls back to the speed without taps.
     void SetBoost();
     void CheckSpeedBooster(bool value, bool isFromStore);

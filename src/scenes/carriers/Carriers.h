@@ -14,7 +14,9 @@ class MachineOperatorNew;
 void AddTrain(const GameScene& game, DeliverySystemWiring& delivery);
 void AddDesertTruck(const GameScene& game, DeliverySystemWiring& delivery);
 
+/// It is only for show until a loop is led past it.
 ExportPointDesert& AddExportPoint(const GameScene& game);
+void AddExportStop(ExportPointDesert& exportPoint, const Path& loop);
 void AddHelicopters(const GameScene& game);
 
 /// On the older tutorial's site these take the place of the train and the desert truck.

@@ -31,24 +31,23 @@ void AddCrane(Object& yard) {
     jib.Add<Animator>().AddState({.name = "Swing", .seconds = kCraneSeconds, .loops = true, .pose = pose});
 }
 
-void AddTrigger(Object& yard, const Path& loop) {
-    const float position = glm::fract(loop.Nearest(yard.Position()) + kPastTheDock / loop.Length());
-    yard.Add<Collider>(
-        {.size = Vec3{4}, .centre = yard.ToLocal(loop.PointAt(position)), .tag = kExportPointTag});
-}
-
 } // namespace
 
 ExportPointDesert& AddExportPoint(const GameScene& game) {
     Object& yard = game.site.AddChild("export point", Site::kExportPoint.centre);
     AddMesh(yard, "dock", SharedMesh<Models::ExportDock>()).isStatic = true;
     AddCrane(yard);
-    AddTrigger(yard, *Site::TruckLoop());
-    AddTrigger(yard, *Site::TrainLoop());
     return yard.Add<ExportPointDesert>(
         {.curveDefaultPosition = yard.AddChild("aim from truck", {0, 14, -2}),
          .vehicleCurveDefaultPosition = yard.AddChild("aim to train", {0, 12, 6})},
         AddBarrelStack(game, yard, StorageTypeNew::ExportPointDesert, kStack));
+}
+
+void AddExportStop(ExportPointDesert& exportPoint, const Path& loop) {
+    Object& yard = exportPoint.Owner();
+    const float position = glm::fract(loop.Nearest(yard.Position()) + kPastTheDock / loop.Length());
+    yard.Add<Collider>(
+        {.size = Vec3{4}, .centre = yard.ToLocal(loop.PointAt(position)), .tag = kExportPointTag});
 }
 
 } // namespace tarnvale

@@ -85,6 +85,7 @@ void AddTrain(const GameScene& game, DeliverySystemWiring& delivery) {
     delivery.trainHandler = engine.Add<TrainHandlerNew>(
         {.barrelSpawnPosition = engine.AddChild("chute", {0, 3, -Models::kTrainSpacing})},
         AddWagons(game, engine, AddEngineBody(game, engine, Palette::kRed), wagons));
+    AddExportStop(*delivery.exportPointDesert, *wagons.loop);
     delivery.landStorageText = AddBarrelCount(engine, {0, 9.5f, 0}, "carrier.land", Palette::kRed, 3);
     delivery.trainPicker = AddTrack(game.site, *delivery.trainHandler->trainManager, 1);
 }

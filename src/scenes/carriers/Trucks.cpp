@@ -2,6 +2,7 @@
 
 #include "core/events/EventManagerScript.h"
 #include "engine/path/PathFollower.h"
+#include "production/Contacts.h"
 #include "production/carriers/OffsetScrollScript.h"
 #include "production/carriers/OilPickerTruckNew.h"
 #include "production/carriers/TruckHandlerDesert.h"
@@ -10,6 +11,7 @@
 #include "scenes/carriers/Carriers.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/models/machines/RigParts.h"
+#include "scenes/site/Scenery.h"
 #include "screen/camera/CameraController.h"
 
 namespace tarnvale {
@@ -53,6 +55,18 @@ Object& AddPickerTruck(const GameScene& game, Site::Terrain terrain, PathPtr loo
     return truck;
 }
 
+/// A dirt track, and a stop where it comes closest to the intake.
+void AddWayToRefinery(Object& site, const Path& loop) {
+    MeshBuilder m;
+    Site::DirtTrack(m, loop);
+    Object& track = AddMesh(site, "dirt track", m.Build());
+    track.isStatic = true;
+    track.Get<MeshRenderer>()->castsShadow = false;
+    track.Add<Collider>({.size = Vec3{4},
+                         .centre = loop.PointAt(loop.Nearest(Site::kRefinery.trainIntake)),
+                         .tag = kRefineryStorageTag});
+}
+
 } // namespace
 
 void AddDesertTruck(const GameScene& game, DeliverySystemWiring& delivery) {
@@ -67,6 +81,7 @@ void AddDesertTruck(const GameScene& game, DeliverySystemWiring& delivery) {
                                                .role = StorageTypeNew::DesertTruckBogyStorage,
                                                .mesh = SharedMesh<Trailer, Color>,
                                                .stack = StackOn(kUp * kTrailerFloor)}));
+    AddExportStop(*delivery.exportPointDesert, *Site::TruckLoop());
     delivery.desertStorageText = AddBarrelCount(tractor, {0, 9, 0}, "carrier.sand", kTeal.Darker(0.2f), 3);
     ShowWithFirstMachine(game, Site::Terrain::Desert, truck);
 }
@@ -74,7 +89,8 @@ void AddDesertTruck(const GameScene& game, DeliverySystemWiring& delivery) {
 void AddPickerTrucks(const GameScene& game) {
     game.camera->cameraFollowTrainTutorial =
         AddPickerTruck(game, Site::Terrain::Land, Site::TrainLoop(), Palette::kSpeed);
-    AddPickerTruck(game, Site::Terrain::Desert, Site::TruckLoop(), Models::kTeal);
+    AddPickerTruck(game, Site::Terrain::Desert, Site::DesertPickerLoop(), Models::kTeal);
+    AddWayToRefinery(game.site, *Site::DesertPickerLoop());
 }
 
 } // namespace tarnvale

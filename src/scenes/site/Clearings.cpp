@@ -35,6 +35,7 @@ Clearings::Clearings() {
     Add(*TrainLoop(), kLoopWidth);
     Add(*GreenLoop(), kLoopWidth / 2);
     Add(*TruckLoop(), kLoopWidth);
+    Add(*DesertPickerLoop(), kLoopWidth);
 }
 
 void Clearings::Add(const Pad& pad) {

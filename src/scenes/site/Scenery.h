@@ -34,6 +34,8 @@ Place Spot(float x, float z, float facing = 0, float scale = 1);
 
 /// Roads, airstrips and tracks, and the tunnels and hangars in which the lanes begin and end.
 void BuildWays(Scenery& scenery);
+/// The way that trucks have worn into the ground.
+void DirtTrack(MeshBuilder& m, const Path& loop);
 /// The village, the farms, the shore and whatever else is placed by hand.
 void BuildLandmarks(Scenery& scenery);
 /// Fills the ground that is left. Returns the plants that are free to move.

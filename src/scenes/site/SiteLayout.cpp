@@ -54,6 +54,10 @@ Corners Joined(Corners trunk, const Corners& branch) {
     return trunk;
 }
 
+Corners DesertCorners() {
+    return {{4, 0, -54}, {4, 0, -92}, {-36, 0, -92}, {-36, 0, -54}};
+}
+
 Corners UTurn(float portalX, float turnX, float y, float inZ, float outZ) {
     return {{portalX, y, inZ}, {turnX, y, inZ}, {turnX, y, outZ}, {portalX, y, outZ}};
 }
@@ -163,8 +167,14 @@ PathPtr GreenLoop() {
 }
 
 PathPtr TruckLoop() {
-    static const PathPtr loop = Path::Rounded({{4, 0, -54}, {4, 0, -92}, {-36, 0, -92}, {-36, 0, -54}},
-                                              kLoopCornerRadius, Path::Ends::Closed);
+    static const PathPtr loop = Path::Rounded(DesertCorners(), kLoopCornerRadius, Path::Ends::Closed);
+    return loop;
+}
+
+PathPtr DesertPickerLoop() {
+    static const PathPtr loop =
+        Path::Rounded(Joined(DesertCorners(), {{4, 0, -54}, {4, 0, -37.5}, {21, 0, -37.5}, {21, 0, -54}}),
+                      kLoopCornerRadius, Path::Ends::Closed);
     return loop;
 }
 

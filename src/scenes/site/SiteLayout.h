@@ -120,6 +120,9 @@ PathPtr TrainLoop();
 PathPtr GreenLoop();
 /// From just past the export point: the desert machines, the export point.
 PathPtr TruckLoop();
+/// The same, and then a turn north of the refinery: on the older tutorial's site nothing would fetch barrels
+/// from the export point, so the desert's picker truck takes them all the way.
+PathPtr DesertPickerLoop();
 /// One for each machine at sea.
 const std::vector<HelicopterLoop>& HelicopterLoops();
 /// The first station, then those of the land, the desert and the sea in the order in which they are sold.

@@ -82,10 +82,7 @@ void Paving(MeshBuilder& m) {
     Strip(m, TrainLoop()->Points(), kBed, 4.6, kSoil.Mixed(kSand, 0.35));
     Strip(m, TrainLoop()->Points(), kSurface, 3.7, Color::Hex(0xB8B0A4));
 
-    const Color dirt = kSandDark.Mixed(kRock, 0.5);
-    Strip(m, TruckLoop()->Points(), kBed, 5.2, kSandDark);
-    Strip(m, TruckLoop()->Points(), kSurface, 4.2, dirt);
-    EdgeLines(m, TruckLoop()->Points(), 2, 0.55, dirt.Darker(0.1));
+    DirtTrack(m, *TruckLoop());
 }
 
 /// Where a lane comes into the open, facing out, given its hidden end.
@@ -128,6 +125,13 @@ void StreetLamps(Scenery& scenery, const Lane& lane) {
 }
 
 } // namespace
+
+void DirtTrack(MeshBuilder& m, const Path& loop) {
+    const Color dirt = kSandDark.Mixed(kRock, 0.5);
+    Strip(m, loop.Points(), kBed, 5.2, kSandDark);
+    Strip(m, loop.Points(), kSurface, 4.2, dirt);
+    EdgeLines(m, loop.Points(), 2, 0.55, dirt.Darker(0.1));
+}
 
 void BuildWays(Scenery& scenery) {
     scenery.Lay(SharedMesh<Paving>());

@@ -102,7 +102,7 @@ void ShopPanel::BuyGoldenChest() {
 void ShopPanel::BuyFreeGoldenChest() {
     PopThenOpen(
         *goldenBuyPopupFree, [] { MachineStyles::Instance->ChestFreeBuyButtonClicked(); },
-        [this] { LeaveForChest(); });
+        [this] { OpenFreeGoldenChest(); });
 }
 
 void ShopPanel::GoldenDisablePressed() {
@@ -139,8 +139,11 @@ void ShopPanel::StartBobbing() {
     silverInnerChest->SetLocalPosition(chestAnimStart->LocalPosition());
     goldenInnerChest->SetLocalPosition(chestAnimStart->LocalPosition());
     bobbing.Cancel();
-    bobbing = Every(0, kBobEverySeconds,
-                    [this] { Bob(*silverInnerChest, [this] { Bob(*goldenInnerChest, [] {}); }); });
+    bobbing = Every(0, kBobEverySeconds, [this] { AnimateChests(); });
+}
+
+void ShopPanel::AnimateChests() {
+    Bob(*silverInnerChest, [this] { Bob(*goldenInnerChest, [] {}); });
 }
 
 void ShopPanel::Bob(Object& chest, std::function<void()> landed) {
@@ -166,11 +169,11 @@ void ShopPanel::OpenGoldenChest() {
     // The gems may have gone on something else since the tap.
     if (!CanAffordGoldenChest())
         return;
-    LeaveForChest();
+    OpenFreeGoldenChest();
     GameManagerNew::Instance->DetectDiamonds(GoldenChestPrice());
 }
 
-void ShopPanel::LeaveForChest() {
+void ShopPanel::OpenFreeGoldenChest() {
     MachineStyles& styles = *MachineStyles::Instance;
     styles.isShopOpenFromStyles = false;
     OuterExecution();

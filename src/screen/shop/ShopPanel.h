@@ -74,10 +74,12 @@ private:
     void CheckGems();
     Tween SlideTo(const Object& place, float seconds);
     void StartBobbing();
+    void AnimateChests();
     void Bob(Object& chest, std::function<void()> landed);
     void PopThenOpen(Object& popup, std::function<void()> popped, std::function<void()> open);
     void OpenGoldenChest();
-    void LeaveForChest();
+    /// Leaves the shop for a golden chest, and takes no gems.
+    void OpenFreeGoldenChest();
 
     Timer bobbing;
     Tween sliding;

@@ -110,9 +110,7 @@ void GameTutorialLatest::HideTrainTutorialPanel() {
 
 void GameTutorialLatest::ShowTextInfo(const InformationString& infoText) {
     infoPanel->SetActive(true);
-    titleTypeWriter->SetTextString(infoText.titleText, infoText.typeTextColor, -1, -1);
-    infoTypeWriter->SetTextString(infoText.infoText, infoText.typeTextColor, infoText.startColorIndex,
-                                  infoText.endColorIndex);
+    SetTypeWriterText(infoText);
 }
 
 void GameTutorialLatest::CloseTextInfo() {
@@ -131,7 +129,7 @@ void GameTutorialLatest::CloseLevelUpPanel() {
 }
 
 void GameTutorialLatest::ShowTapTutorialTrain() {
-    tapTapTutorial->SetActive(true);
+    ShowTapTutorial();
     _isTrainTap = true;
 }
 
@@ -208,14 +206,13 @@ Sequence GameTutorialLatest::ShowStepWhenFree(float delay) {
     case kWelcome:
         co_return WelcomePanelActive();
     case kSpeed:
-        co_return ShowUpgradeTutorial(Upgrade::Speed, *speedButton, *speedHand, speedTextInfo);
+        co_return ShowUpgradeSpeedTutorial();
     case kCapacity:
-        co_return ShowUpgradeTutorial(Upgrade::Capacity, *hireButton, *hireHand, hireTextInfo);
+        co_return ShowUpgradeCapacityTutorial();
     case kProfit:
-        co_return ShowUpgradeTutorial(Upgrade::Profit, *profitButton, *profitHand, profitTextInfo);
+        co_return ShowUpgradeProfitTutorial();
     case kPresses:
-        tapTapTutorial->SetActive(true);
-        co_return;
+        co_return ShowTapTutorial();
     case kLevelUp:
         co_return ShowLevelUpTutorial();
     case kTrain:
@@ -227,6 +224,18 @@ void GameTutorialLatest::WelcomePanelActive() {
     TutorialActions::ShowWelcome(*this, *welcomePanel, *welcomeSkipButton);
     LowerMusic();
     Rig().GoToFirstMachineUnlock();
+}
+
+void GameTutorialLatest::ShowUpgradeSpeedTutorial() {
+    ShowUpgradeTutorial(Upgrade::Speed, *speedButton, *speedHand, speedTextInfo);
+}
+
+void GameTutorialLatest::ShowUpgradeCapacityTutorial() {
+    ShowUpgradeTutorial(Upgrade::Capacity, *hireButton, *hireHand, hireTextInfo);
+}
+
+void GameTutorialLatest::ShowUpgradeProfitTutorial() {
+    ShowUpgradeTutorial(Upgrade::Profit, *profitButton, *profitHand, profitTextInfo);
 }
 
 void GameTutorialLatest::ShowUpgradeTutorial(Upgrade upgrade, Button& button, Object& hand,
@@ -249,6 +258,16 @@ void GameTutorialLatest::UpgradeClick(Upgrade upgrade, Button& button, int nextS
     CloseTextInfo();
     MainButton(upgrade).SetInteractable(false);
     Advance(nextStep, delay);
+}
+
+void GameTutorialLatest::SetTypeWriterText(const InformationString& info) {
+    titleTypeWriter->SetTextString(info.titleText, info.typeTextColor, -1, -1);
+    infoTypeWriter->SetTextString(info.infoText, info.typeTextColor, info.startColorIndex,
+                                  info.endColorIndex);
+}
+
+void GameTutorialLatest::ShowTapTutorial() {
+    tapTapTutorial->SetActive(true);
 }
 
 void GameTutorialLatest::ShowLevelUpTutorial() {

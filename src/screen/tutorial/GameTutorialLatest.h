@@ -85,9 +85,14 @@ private:
     void ScheduleCurrentStep(float delay);
     Sequence ShowStepWhenFree(float delay);
     void WelcomePanelActive();
+    void ShowUpgradeSpeedTutorial();
+    void ShowUpgradeCapacityTutorial();
+    void ShowUpgradeProfitTutorial();
     void ShowUpgradeTutorial(TutorialActions::Upgrade upgrade, Button& button, Object& hand,
                              const InformationString& info);
     void UpgradeClick(TutorialActions::Upgrade upgrade, Button& button, int nextStep, float delay);
+    void SetTypeWriterText(const InformationString& info);
+    void ShowTapTutorial();
     void ShowLevelUpTutorial();
     void ShowTrainTutorial();
     void HideTapTutorialTrain();

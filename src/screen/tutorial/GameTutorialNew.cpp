@@ -51,18 +51,17 @@ void GameTutorialNew::ShowLevelTutorial() {
     ShowTutorialAfter(kLevelUpDelay);
 }
 
+void GameTutorialNew::IncrementTutorialCompleteIndex() {
+    TutorialStep::Set(TutorialStep::Current() + 1);
+}
+
 void GameTutorialNew::TutorialLevelUpButtonClick() {
     levelUpTutorial->SetActive(false);
 }
 
 void GameTutorialNew::CloseLevelUpPanel() {
-    if (IsTutorialCompleted())
-        return;
-    TutorialStep::Set(kCompleted);
-    AnalyticEvents::Log_Tutorial_Completed_getEvent();
-    Instance = nullptr;
-    Owner().SetActive(false);
-    GameManagerNew::Instance->SetVipStagesOnTutorialComplete();
+    if (!IsTutorialCompleted())
+        TutorialIsCompleted();
 }
 
 void GameTutorialNew::HideTapTutorial() {
@@ -104,8 +103,7 @@ void GameTutorialNew::ShowTutorial() {
     case kUpgrade:
         return AssignHireEvent();
     case kPresses:
-        tapTapTutorial->SetActive(true);
-        return;
+        return ShowTapTutorial();
     case kLevelUp:
         return ShowLevelUpTutorial();
     }
@@ -113,7 +111,11 @@ void GameTutorialNew::ShowTutorial() {
 
 void GameTutorialNew::AssignHireEvent() {
     Listen(EventManagerScript::OnMoneyUpdated, &GameTutorialNew::ShowHireTutorial);
-    After(kGiftDelay, [] { GameManagerNew::Instance->UpdateMoneyInstant(Money(TutorialActions::kGift)); });
+    After(kGiftDelay, GiveMoney);
+}
+
+void GameTutorialNew::GiveMoney() {
+    GameManagerNew::Instance->UpdateMoneyInstant(Money(TutorialActions::kGift));
 }
 
 void GameTutorialNew::ShowHireTutorial() {
@@ -147,6 +149,10 @@ void GameTutorialNew::SetUpgradeOverlayActive(bool value) {
     tutorailScreenThreeBtn->SetActive(true);
 }
 
+void GameTutorialNew::ShowTapTutorial() {
+    tapTapTutorial->SetActive(true);
+}
+
 void GameTutorialNew::ShowLevelUpTutorial() {
     // Only the first level-up ends this step, so a player who is past it could never finish.
     if (HudScript::CurrentLevel() > 0)
@@ -159,6 +165,14 @@ void GameTutorialNew::ShowLevelUpTutorial() {
 void GameTutorialNew::HideOtherPanels() {
     SetAllActive(hideOtherPanel, false);
     GamePlayGuiNew::Instance->HidePopUp();
+}
+
+void GameTutorialNew::TutorialIsCompleted() {
+    TutorialStep::Set(kCompleted);
+    AnalyticEvents::Log_Tutorial_Completed_getEvent();
+    Instance = nullptr;
+    Owner().SetActive(false);
+    GameManagerNew::Instance->SetVipStagesOnTutorialComplete();
 }
 
 } // namespace tarnvale

@@ -48,6 +48,8 @@ public:
     void SpeedButtonClick();
     void ProfitButtonClick();
     void ShowLevelTutorial();
+    /// Skips a step, and shows nothing.
+    static void IncrementTutorialCompleteIndex();
     static void HideCommonPanel(Object& panel) { panel.SetActive(false); }
 
     // The rest of the game tells it what the player has done.
@@ -63,12 +65,15 @@ private:
     void ShowTutorialAfter(float seconds);
     void ShowTutorial();
     void AssignHireEvent();
+    static void GiveMoney();
     void ShowHireTutorial();
     Sequence HandAnimation();
     void UpgradeClick(TutorialActions::Upgrade upgrade);
     void SetUpgradeOverlayActive(bool value);
+    void ShowTapTutorial();
     void ShowLevelUpTutorial();
     void HideOtherPanels();
+    void TutorialIsCompleted();
 
     int _tapCounter = 0;
 };

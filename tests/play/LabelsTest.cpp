@@ -1,0 +1,43 @@
+#include "engine/scene/Scenes.h"
+#include "play/GameFixture.h"
+
+#include <set>
+#include <sstream>
+
+namespace tarnvale {
+namespace {
+
+/// Scripts outside this project rely on these.
+constexpr const char* kPromisedLabels = R"(
+    upgrade.capacity upgrade.speed upgrade.profit freeGems money gems level unlockBar
+    upgrade.capacity.price upgrade.speed.price upgrade.profit.price
+    upgrade.capacity.level upgrade.speed.level upgrade.profit.level
+    open.shop open.settings open.level open.daily open.achievements open.styles open.vip
+    open.super open.speed open.golden
+    ground station.first station.land.1 station.land.5 station.sand.1 station.sand.3
+    station.water.1 station.water.3
+    tutorial.continue tutorial.speed tutorial.capacity tutorial.profit tutorial.train
+    shop.close settings.close levelUp.close daily.close achievements.close styles.close vip.close
+    bonus.close booster.close notEnough.close video.close
+    levelUp.grant levelUp.video levelUp.gems levelUp.amount bonus.grant bonus.video vip.grant vip.video
+    offline.grant offline.video offline.gems offline.collect offline.amount
+    shop.booster.0 shop.booster.3 shop.warp.0 shop.warp.2 warp.collect
+    shop.silver shop.golden shop.freeGolden shop.video.silver_chest shop.video.golden_chest
+    shop.video.free_gems shop.video.hiring_upgrade shop.video.speed_upgrade shop.video.profit_upgrade
+    daily.claim achievement.0 achievement.38 styles.land styles.sand styles.water styles.shop
+)";
+
+using LabelsTest = GameFixture;
+
+TEST_F(LabelsTest, TheGameSceneHoldsEveryNameThatScriptsRelyOn) {
+    Start();
+    std::set<std::string> found;
+    Scenes::Current().Root().Visit([&](Object& object) { found.insert(object.label); });
+
+    std::istringstream promised(kPromisedLabels);
+    for (std::string label; promised >> label;)
+        EXPECT_TRUE(found.contains(label)) << label;
+}
+
+} // namespace
+} // namespace tarnvale
