@@ -18,7 +18,7 @@ constexpr const char* kPromisedLabels = R"(
     station.water.1 station.water.3
     tutorial.continue tutorial.speed tutorial.capacity tutorial.profit tutorial.train
     shop.close settings.close levelUp.close daily.close achievements.close styles.close vip.close
-    bonus.close booster.close notEnough.close video.close
+    bonus.close booster.close notEnough.close
     levelUp.grant levelUp.video levelUp.gems levelUp.amount bonus.grant bonus.video vip.grant vip.video
     offline.grant offline.video offline.gems offline.collect offline.amount
     shop.booster.0 shop.booster.3 shop.warp.0 shop.warp.2 warp.collect
