@@ -23,5 +23,17 @@ TEST_F(SiteDressingTest, TheRefinerySmokesMoreAfterASpeedUpgradeAndGleamsInTheGo
     EXPECT_TRUE(player.WaitFor([&] { return works.material != Refinery().goldenMaterial; }, 120));
 }
 
+TEST_F(SiteDressingTest, APumpBoughtDuringTheGoldenBonusIsGoldenUntilItEnds) {
+    StartPriced();
+    GameManagerNew::Instance->ActivateGoldenBooster();
+    GiveMoney(1e9);
+    player.Wait(1);
+    Tap("station.land.1");
+    player.Wait(2);
+    const MeshRenderer& pump = *Station("station.land.1").pumpStation->Get<MeshRenderer>();
+    EXPECT_EQ(pump.material, Refinery().goldenMaterial);
+    EXPECT_TRUE(player.WaitFor([&] { return pump.material != Refinery().goldenMaterial; }, 120));
+}
+
 } // namespace
 } // namespace tarnvale

@@ -6,6 +6,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "playtest/GameState.h"
 #include "playtest/Labels.h"
 #include "playtest/ScriptedPlayer.h"
@@ -150,6 +151,15 @@ void Screenshot(Call& call) {
     call.answer.update({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}});
 }
 
+void PhotographSite(Call& call) {
+    const std::vector<Canvas*> shown = Canvas::OnScreen();
+    for (Canvas* canvas : shown)
+        canvas->SetEnabled(false);
+    Screenshot(call);
+    for (Canvas* canvas : shown)
+        canvas->SetEnabled(true);
+}
+
 void SetFrame(Call& call) {
     const float seconds = call.words.Float();
     if (seconds <= 0)
@@ -224,6 +234,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"tutorial", Tutorial},
     {"set", WriteStore},
     {"size", Resize},
+    {"siteshot", PhotographSite},
     {"camera", PlaceCamera},
     {"quality", [](Call& call) { Quality::Current().SetLevel(SaturateToInt(call.words.Number())); }},
     {"money", [](Call& call) { GameManagerNew::Instance->UpdateMoneyInstant(Money(call.words.Number())); }},

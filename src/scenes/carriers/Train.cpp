@@ -20,7 +20,7 @@ constexpr float kDropSeconds = 0.3f;
 constexpr float kDropHeight = 9;
 constexpr float kTrackTrainScale = 0.62f;
 /// Its little circuit keeps off the road, so it has to feel for the storages from afar.
-constexpr float kTrackTrainReach = 21;
+constexpr float kTrackTrainReach = 28;
 
 Object& AddPoof(Object& piece) {
     Object& poof = piece.AddChild("poof", kUp * 0.6f).SetActive(false);

@@ -13,10 +13,10 @@ constexpr BarrelStack kStack{
     .base = kUp * Models::kYardHeight, .columns = 4, .rows = 3, .layers = 2, .narrows = true};
 
 /// It stands clear of the barrels and of the payouts that rise from them: beside a yard that faces the
-/// camera, and in front of one that is side on.
+/// camera, and in front of any other.
 Text& AddCount(Object& storage, const MachinePlace& place) {
     const Site::Pad& pad = place.plot.storage;
-    const Vec3 offset = pad.facing == 0 ? Vec3{7, 1, 0} : Vec3{0, 0.5f, 4.7f};
+    const Vec3 offset = pad.facing == 0 ? Vec3{6.8f, 1, 0.8f} : Vec3{0, 0.5f, 4};
     return AddBarrelCount(storage, storage.ToLocal(pad.centre + offset), "storage." + place.name,
                           Palette::kInk.WithAlpha(0.7f), 2);
 }

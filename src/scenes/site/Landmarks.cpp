@@ -55,26 +55,24 @@ void Footpath(Scenery& scenery, const Polyline& through, float width) {
     scenery.clearings.Add(*path, width);
 }
 
-/// The green inside the train loop and the verges round it: what a new player sees first.
+/// The green beside the train loop and the verges round it: what a new player sees first.
 void Green(Scenery& scenery) {
-    TurningWindmill(scenery, Spot(-18.5, -26, 15));
-    scenery.Settle(SharedMesh<Field>(Vec2{8, 7}, Crop::Tulips), Spot(-9.5, -26));
-    scenery.Settle(SharedMesh<Pond>(kFootpath), Spot(-11, -14.5, 0, 0.9));
-    scenery.Settle(SharedMesh<OrchardTree>(0), Spot(-20.5, -14));
-    scenery.Settle(SharedMesh<Field>(Vec2{14, 5.4}, Crop::Tulips), Spot(-15, 42));
-    scenery.Settle(SharedMesh<Fence>(14.f), Spot(-15, 45.8));
-    scenery.Settle(SharedMesh<Cottage>(0), Spot(-32, 24, 20));
+    TurningWindmill(scenery, Spot(-41, -19, 15));
+    scenery.Settle(SharedMesh<Pond>(kFootpath), Spot(-41.5, -6.5));
+    scenery.Settle(SharedMesh<OrchardTree>(0), Spot(-2.5, 26));
+    scenery.Settle(SharedMesh<Field>(Vec2{9, 5.4}, Crop::Tulips), Spot(-32, 45));
+    scenery.Settle(SharedMesh<HayBales>(), Spot(-47, -21, 30, 0.8));
 }
 
 void Village(Scenery& scenery) {
-    Footpath(scenery, {{-25.5, 0, 30}, {-40, 0, 31}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
+    Footpath(scenery, {{-14, 0, 39}, {-30, 0, 39}, {-43, 0, 33}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
              2.8);
     Footpath(scenery, {{-68, 0, 17}, {-66, 0, 6}, {-69, 0, -6}}, 2.8);
     scenery.Settle(SharedMesh<Chapel>(), Spot(-69, -13));
     scenery.Settle(SharedMesh<Well>(), Spot(-62.5, 15));
     int seed = 0;
     for (const Place& place :
-         {Spot(-43, 24, -10), Spot(-55, 18, -25), Spot(-59, 3, -20), Spot(-75, 10, 5), Spot(-76, -2, 25),
+         {Spot(-44, 24, -10), Spot(-55, 18, -25), Spot(-60, 5, -20), Spot(-75, 10, 5), Spot(-76, -2, 25),
           Spot(-86, 12, -5), Spot(-97, 7, -15), Spot(-70, 28, 10), Spot(-82, 29, -10)})
         scenery.Settle(SharedMesh<Cottage>(++seed % 6), place);
 }
@@ -98,7 +96,7 @@ void Farms(Scenery& scenery) {
         scenery.Settle(SharedMesh<Paddock>(Vec2{17, 10}), place);
     for (const Place& place : {Spot(51, 112), Spot(-42, 86)})
         scenery.Settle(SharedMesh<Barn>(), place);
-    for (const Place& place : {Spot(43, 115, 20), Spot(-34, 41, -15), Spot(61, 88, 10), Spot(-80, 117)})
+    for (const Place& place : {Spot(43, 115, 20), Spot(-35, 54, -15), Spot(61, 88, 10), Spot(-80, 117)})
         scenery.Settle(SharedMesh<HayBales>(), place);
     scenery.Settle(SharedMesh<Cottage>(4), Spot(70, 86, -10));
     TurningWindmill(scenery, Spot(20, 158, -10, 1.2));

@@ -84,8 +84,8 @@ std::vector<StationRow> StationRows() {
     // clang-format off
     return {
         {"station.first", Land, {22, 0, 17}, Joined(outlet, {{22, 1, 7}}), Road, UTurn(108, 10, 0, 24.5, 35.5)},
-        {"station.land.1", Land, {28, 0, 55}, Joined(south, {{4.5, 1, 46}, {28, 1, 46}}), Road, UTurn(112, 13, 0, 62.5, 73.5)},
-        {"station.land.2", Land, {-22, 0, 57}, Joined(south, {{4.5, 1, 49}, {-22, 1, 49}}), Road, UTurn(-108, -6, 0, 64.5, 75.5)},
+        {"station.land.1", Land, {19, 0, 55}, Joined(south, {{4.5, 1, 46}, {19, 1, 46}}), Road, UTurn(112, 11, 0, 62.5, 73.5)},
+        {"station.land.2", Land, {-18, 0, 56}, Joined(south, {{4.5, 1, 48}, {-18, 1, 48}}), Road, UTurn(-108, -4, 0, 63.5, 74.5)},
         {"station.land.3", Land, {-14, 0, 90}, Joined(south, {{4.5, 1, 82}, {-14, 1, 82}}), Road, {{-104, 0, 97.5}, {108, 0, 97.5}}},
         {"station.land.4", Land, {30, 0, 121}, Joined(bridge, {{4.5, 1, 113}, {30, 1, 113}}), Road, UTurn(114, 14, 0, 128.5, 139.5)},
         {"station.land.5", Land, {-24, 0, 123}, Joined(bridge, {{4.5, 1, 115}, {-24, 1, 115}}), Road, UTurn(-110, -7, 0, 130.5, 141.5)},
@@ -138,10 +138,11 @@ std::vector<StationPlan> PlanStations() {
 
 const std::vector<MachinePlot>& MachinePlots() {
     static const std::vector<MachinePlot> plots{
-        Plot(Land, {-14, 0, 16 - kStorageToLoop}, 0),
-        Plot(Land, {-28 - kStorageToLoop, 0, 4}, 90),
-        Plot(Land, {-28 - kStorageToLoop, 0, -11}, 90),
-        Plot(Land, {-28 - kStorageToLoop, 0, -26}, 90),
+        Plot(Land, {-11, 0, 21 - kStorageToLoop}, 0),
+        Plot(Land, {-28 + kStorageToLoop, 0, -9}, -90),
+        Plot(Land, {-28 + kStorageToLoop, 0, -25.5}, -90),
+        // Beside its storage, which it would hide from the camera if it stood behind it.
+        {Land, {{-28, 0, 29}, kMachineSize}, {{-18.5, 0, 21 + kStorageToLoop}, kStorageSize, 180}},
         Plot(Desert, {4 + kStorageToLoop, 0, -73}, -90),
         Plot(Desert, {-14, 0, -92 - kStorageToLoop}, 0),
         Plot(Desert, {-36 - kStorageToLoop, 0, -81}, 90),
@@ -155,14 +156,14 @@ const std::vector<MachinePlot>& MachinePlots() {
 }
 
 PathPtr TrainLoop() {
-    static const PathPtr loop = Path::Rounded({{-28, 0, 16}, {0, 0, 16}, {0, 0, -38}, {-28, 0, -38}},
+    static const PathPtr loop = Path::Rounded({{-28, 0, 21}, {0, 0, 21}, {0, 0, -38}, {-28, 0, -38}},
                                               kLoopCornerRadius, Path::Ends::Closed);
     return loop;
 }
 
 PathPtr GreenLoop() {
     static const PathPtr loop = Path::Rounded(
-        {{-24.2, 0, -6.2}, {-3.8, 0, -6.2}, {-3.8, 0, -34.2}, {-24.2, 0, -34.2}}, 6.2f, Path::Ends::Closed);
+        {{-53, 0, 2}, {-33, 0, 2}, {-33, 0, -28}, {-53, 0, -28}}, 6.2f, Path::Ends::Closed);
     return loop;
 }
 
@@ -198,11 +199,11 @@ const std::vector<StationPlan>& Stations() {
 
 const std::vector<Round>& WorkersRounds() {
     static const std::vector<Round> rounds{
-        {{{-5.6, 0, 5}, {-4.8, 0, -1}, {-5.8, 0, -7}}, {-12, 0, 12}},
+        {{{-5.6, 0, -10}, {-4.8, 0, -16}, {-5.8, 0, -23}}, {-12, 0, -6}},
         {{{17, 0, 3.6}, {23, 0, 3.4}, {30, 0, 4}, {27, 0, 5}}, {20, 0, -8}},
         {{{4.6, 0, -3}, {7, 0, 0}, {5, 0, 3.6}}, {8, 0, 14}},
-        {{{-22.4, 0, 4}, {-23, 0, -2}, {-22.2, 0, -8}}, {-14, 0, 2}},
-        {{{-46, 0, 13}, {-37, 0, 13}, {-41, 0, 17}}, {-41, 0, 30}},
+        {{{-20, 0, 11}, {-23, 0, 7}, {-19.5, 0, 2}}, {-11, 0, 11}},
+        {{{-46, 0, 11}, {-37, 0, 11}, {-41, 0, 15}}, {-41, 0, 30}},
         {{{-4.5, 0, -108}, {-4.5, 0, -100}, {2, 0, -104}}, {-14, 0, -102}},
         {{{13, 0, -63.5}, {23, 0, -63.5}, {18, 0, -59}}, {14, 0, -45}},
         {{{-54, 0, -55.5}, {-45, 0, -55.5}, {-50, 0, -51}}, {-49, 0, -65}},

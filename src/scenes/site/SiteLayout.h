@@ -87,7 +87,7 @@ struct Round {
 };
 
 struct CameraPlan {
-    Vec3 startFocus{0, 0, 0};
+    Vec3 startFocus{-2, 0, 15};
     float pitch = 50;
     float distance = 150;
     float minFieldOfView = 22;
@@ -107,7 +107,7 @@ inline constexpr RefineryPlan kRefinery{.pad = {{16, 0, -19}, {26, 28}},
                                         .trainIntake = {6, 0, -14},
                                         .helicopterDrop = {25, 0, -11},
                                         .sorter = {{12, 0, -1}, {6, 6}}};
-inline constexpr Pad kVisitorStage{{-16, 0, 29}, {16, 13}};
+inline constexpr Pad kVisitorStage{{-7, 0, 37.5}, {16, 13}};
 inline constexpr Vec3 kLighthouse{106, 0, 1};
 
 /// Four on land, four in the desert and four at sea, each four in the order in which they are hired.
@@ -116,7 +116,7 @@ const std::vector<MachinePlot>& MachinePlots();
 /// machines. The train must reach the export point empty: on a full site the land machines alone would fill
 /// it.
 PathPtr TrainLoop();
-/// Round the green inside that loop, for the little train of the older tutorial's site.
+/// Round the green west of that loop, for the little train of the older tutorial's site.
 PathPtr GreenLoop();
 /// From just past the export point: the desert machines, the export point.
 PathPtr TruckLoop();

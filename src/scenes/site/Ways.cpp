@@ -113,7 +113,8 @@ void Median(Scenery& scenery, const Lane& lane) {
     const float step = std::copysign(4.6f, start.x);
     for (int i = -1; i < 14; ++i) {
         const Place place = Spot(stopX + step * i, (start.z + end.z) / 2, i * 70, 0.85);
-        scenery.Settle(i % 2 ? SharedMesh<Bush>((i + 1) % 3) : SharedMesh<Flowers>(i % 3), place);
+        if (scenery.clearings.IsFree(Flat(place.at), 1.2f))
+            scenery.Settle(i % 2 ? SharedMesh<Bush>((i + 1) % 3) : SharedMesh<Flowers>(i % 3), place);
     }
 }
 

@@ -24,8 +24,8 @@ constexpr Outfit kTycoon{Outfit::Hat::TopHat, Palette::kInk, Palette::kCard, Pal
 constexpr Vec3 kInBasket{0, 0.4f, 0};
 constexpr std::array kTierScales{2.5f, 5.f};
 constexpr Vec3 kOnPodium = kPodiumSpot + Vec3{0, kTierHeight* kTierScales[1], 0};
-/// From the landing circle. It is out of the starting view.
-constexpr Vec3 kFirstSighted{-42, 46, 14};
+/// From the landing place. It is out of the starting view, in a wide window too.
+constexpr Vec3 kFirstSighted{-95, 46, 6};
 constexpr float kLandingSeconds = 4.5f;
 
 void MakeTappable(Object& object, Vec3 size) {
@@ -50,11 +50,11 @@ Object& AddBalloon(Object& parent) {
     return balloon;
 }
 
-/// Out of the basket, along the carpet, up the podium, and a step towards the player.
+/// Out of the basket, across to the carpet, up the podium, and a step towards the player.
 std::vector<Ref<Object>> AddWayPoints(Object& parent) {
     std::vector<Ref<Object>> wayPoints;
-    for (const Vec3 point : {kBalloonSpot + kInBasket, Vec3{-4.4, 0.5, 2.4}, Vec3{-3.6, 0.5, 3.2},
-                             Vec3{-1.2, 0.5, 3.2}, Vec3{-0.2, 0.6, 2.4}, kOnPodium + Vec3{-2.2, 0, 1.6},
+    for (const Vec3 point : {kBalloonSpot + kInBasket, Vec3{-4, 0.4, 2}, Vec3{-3.2, 0.4, 3},
+                             Vec3{2.2, 0.4, 3}, Vec3{3.2, 0.6, 2.2}, kOnPodium + Vec3{-0.6, 0, 2},
                              kOnPodium + Vec3{-1.3, 0, 0}, kOnPodium + Vec3{-1.3, 0, 0.7}})
         wayPoints.emplace_back(parent.AddChild("waypoint", point));
     return wayPoints;
@@ -86,7 +86,7 @@ ParticleSystem& AddCoinFountain(Object& parent, Vec3 position) {
 
 Object& AddChest(Object& parent) {
     Object& chest =
-        AddMesh(parent, "chest", SharedMesh<TreasureChest>(), {kOnPodium + Vec3{1.5, 0, 0.5}, {0, -15, 0}});
+        AddMesh(parent, "chest", SharedMesh<TreasureChest>(), {kOnPodium + Vec3{1.1, 0, 0.2}, {0, -15, 0}});
     chest.Add<Motion>(Motion::PopIn(0));
     MakeTappable(chest, Vec3{4});
     chest.AddChild("glint", kUp * 2.f)
@@ -120,9 +120,9 @@ void AddFlight(Animator& animator, Object& balloon, VIPLandingController& contro
 VipScript& AddLanding(Object& site) {
     Object& plaza = site.AddChild("visitor's plaza", Site::kVisitorStage.centre);
     AddMesh(plaza, "paving", SharedMesh<VisitorPlaza>(Site::kVisitorStage.size)).isStatic = true;
-    Object& lowerTier = AddMesh(plaza, "tier", SharedMesh<PodiumTier>(4.f, Palette::kCard), kPodiumSpot);
+    Object& lowerTier = AddMesh(plaza, "tier", SharedMesh<PodiumTier>(3.2f, Palette::kConcrete), kPodiumSpot);
     Object& upperTier =
-        AddMesh(plaza, "tier", SharedMesh<PodiumTier>(3.2f, Palette::kRed), kPodiumSpot + kUp * 0.05f);
+        AddMesh(plaza, "tier", SharedMesh<PodiumTier>(2.5f, Palette::kCard), kPodiumSpot + kUp * 0.05f);
 
     Object& root = plaza.AddChild("visit");
     Object& party = root.AddChild("party").SetActive(false);
@@ -138,7 +138,7 @@ VipScript& AddLanding(Object& site) {
     auto& visitor = root.Add<VipScript>({
         .vipObject = party,
         .chestObject = chest,
-        .vipImage = AddMesh(root, "pennant", SharedMesh<Pennant>(), {-7, 0.3, -5.5}).SetActive(false),
+        .vipImage = AddMesh(root, "pennant", SharedMesh<Pennant>(), {-7.4, 0.2, -5.9}).SetActive(false),
         .vipAnimator = AddPerson(tycoon.AddChild("figure").SetLocalScale(1.7f), kTycoon),
         .landingAnimator = flight,
         .vipObjectParticle = AddPuff(root, {-1, 6, -1}, {5, 5, 2}, Vec3{3}),

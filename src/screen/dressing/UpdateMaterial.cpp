@@ -1,8 +1,10 @@
 #include "screen/dressing/UpdateMaterial.h"
 
+#include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "progression/bonus/GoldenBoosterNew.h"
 
 namespace tarnvale {
 
@@ -19,6 +21,9 @@ void UpdateMaterial::OnCreate() {
 
 void UpdateMaterial::OnEnable() {
     Listen(EventManagerScript::OnGoldenBoosterActive, &UpdateMaterial::UpdateMaterialOnCall);
+    // The bonus may have begun or ended while this was off, as for the pump of a station just bought.
+    if (GoldenBoosterNew::Instance)
+        UpdateMaterialOnCall(GoldenBoosterNew::Instance->goldenMaterial, GameManagerNew::Instance->IsGoldenActive);
 }
 
 } // namespace tarnvale

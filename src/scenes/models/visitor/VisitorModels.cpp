@@ -1,6 +1,7 @@
 #include "scenes/models/visitor/VisitorModels.h"
 
 #include "scenes/Palette.h"
+#include "scenes/models/machines/RigParts.h"
 
 #include <cmath>
 
@@ -12,6 +13,26 @@ using namespace Palette;
 constexpr Color kRoyal = Color::Hex(0x8445DC);
 constexpr Color kCarpet = Color::Hex(0xD8343C);
 constexpr Color kWicker = Color::Hex(0xC9934F);
+constexpr Color kFlagstone = Color::Hex(0xEBD9B4);
+
+const Outline kCrownEmblem{{-1.3, 1.2}, {1.3, 1.2}, {1.7, -1.1}, {0.7, -0.1}, {0, -1.6}, {-0.7, -0.1}, {-1.7, -1.1}};
+
+void Flagstones(MeshBuilder& m, Vec2 size, float height) {
+    constexpr int kColumns = 6;
+    constexpr int kRows = 5;
+    const Vec2 stone = size / Vec2{kColumns, kRows};
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 at = (Vec2{column, row} + 0.5f) * stone - size / 2.f;
+            m.Panel({{at.x, height, at.y}, {-90, 0, 0}}, stone, kFlagstone.Darker((row + column) % 2 ? 0.1f : 0));
+        }
+    }
+}
+
+void Topiary(MeshBuilder& m, Vec3 foot) {
+    m.Taper(foot, {0.9, 0.9}, {1.3, 1.3}, 0.9, kRoyal);
+    m.Cone(foot + kUp * 0.9f, 0.95, 2.6, Color::Hex(0x2F9A55), 6);
+}
 
 void Crown(MeshBuilder& m, float radius) {
     m.Frustum({0, 0, 0}, 0.85f * radius, radius, 0.6f * radius, kGolden, 6);
@@ -35,19 +56,20 @@ void RopePosts(MeshBuilder& m, Vec3 from, Vec3 to, int spans) {
 } // namespace
 
 void VisitorPlaza(MeshBuilder& m, Vec2 size) {
+    constexpr float kKerb = 0.6f;
     const float floor = kBalloonSpot.y;
-    m.Block({0, 0, 0}, {size.x, floor - 0.08f, size.y}, kRoyal);
-    m.Block({0, 0, 0}, {size.x - 1, floor, size.y - 1}, kCard);
-    m.Disc(kBalloonSpot + kUp * 0.04f, 3, kGolden, 16);
-    m.Disc(kBalloonSpot + kUp * 0.08f, 2.5, kRoyal, 16);
-    m.Disc(kBalloonSpot + kUp * 0.12f, 1, kGolden, 5);
+    m.Prism({0, 0, 0}, Chamfered(size, 0.6), floor - 0.12f, kCard);
+    Flagstones(m, size - 2 * kKerb, floor - 0.06f);
+    m.Patch(kBalloonSpot, Chamfered({6.2, 6.2}, 0.8), kGolden);
+    m.Patch(kBalloonSpot + kUp * 0.04f, Chamfered({5.4, 5.4}, 0.6), kRoyal);
+    m.Patch(kBalloonSpot + kUp * 0.08f, kCrownEmblem, kGolden);
 
-    const Polyline walk =
-        Rounded({{-4.4, floor, 0.2}, {-4.4, floor, 3.2}, {-1, floor, 3.2}, {1.6, floor, 1}}, 1.4);
-    m.At({0, 0.16, 0}, [&] { m.Ribbon(walk, 2.5, kGolden); });
-    m.At({0, 0.2, 0}, [&] { m.Ribbon(walk, 2, kCarpet); });
-    const Vec3 corner{size.x / 2 - 1.1f, floor, size.y / 2 - 1.1f};
-    RopePosts(m, corner * Vec3{-1, 1, 1}, corner, 5);
+    const Vec3 entrance{kPodiumSpot.x, floor, size.y / 2};
+    m.Ribbon({kPodiumSpot, entrance}, 3, kGolden);
+    m.Ribbon({kPodiumSpot + kUp * 0.04f, entrance + kUp * 0.04f}, 2.4, kCarpet);
+    RopePosts(m, {1.2 - size.x / 2, floor, entrance.z - 1}, entrance - Vec3{4.2, 0, 1}, 2);
+    for (const float side : {-2.6f, 2.6f})
+        Topiary(m, entrance + Vec3{side, -0.06, -1.1});
 }
 
 void BalloonBasket(MeshBuilder& m) {
@@ -88,7 +110,7 @@ void PodiumTier(MeshBuilder& m, float radius, Color top) {
 }
 
 void PodiumBackdrop(MeshBuilder& m) {
-    constexpr float kBack = -4.2f;
+    constexpr float kBack = -3.1f;
     for (int fold = -3; fold <= 3; ++fold)
         m.Cylinder({0.9f * static_cast<float>(fold), 0.f, kBack}, 0.55, 6.4,
                    fold % 2 ? kRoyal : kRoyal.Darker(0.2f), 5);

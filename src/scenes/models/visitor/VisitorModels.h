@@ -6,13 +6,13 @@
 namespace tarnvale::Models {
 
 /// On the plaza, from its middle.
-inline constexpr Vec3 kBalloonSpot{-4.4f, 0.3f, -2.2f};
-inline constexpr Vec3 kPodiumSpot{3.5f, 0.3f, -0.8f};
+inline constexpr Vec3 kBalloonSpot{-4, 0.3f, -2.2f};
+inline constexpr Vec3 kPodiumSpot{3.4f, 0.3f, -1.6f};
 /// Of a podium's tier before it rises.
 inline constexpr float kTierHeight = 0.32f;
 inline constexpr Vec3 kBurner{0, 6.6f, 0};
 
-/// Paving with a landing circle, a red carpet and rope posts.
+/// Paving with a landing place, a red carpet and rope posts.
 void VisitorPlaza(MeshBuilder& m, Vec2 size);
 /// Open towards +Z, with the ropes and the burner.
 void BalloonBasket(MeshBuilder& m);
