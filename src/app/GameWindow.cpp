@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <random>
 #include <thread>
 #include <utility>
@@ -25,6 +26,13 @@ Vec2 FromTopLeft(float x, float y) {
     return {x, Screen::Current().size.y - y};
 }
 
+/// SDL turns SIGINT and SIGTERM into a quit event. Closing the terminal should save too, unless the player
+/// has asked for the game to outlast it.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
+}
+
 } // namespace
 
 GameWindow::GameWindow(const DesktopPlatform::Options& options)
@@ -36,8 +44,8 @@ GameWindow::GameWindow(const DesktopPlatform::Options& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-// SDL turns SIGINT and SIGTERM into a quit event.
 void GameWindow::Run() {
+    QuitOnHangUp();
     while (!isClosed) {
         application.IsAway() ? Sleep() : PlayFrame();
         for (SDL_Event event; SDL_PollEvent(&event);)
