@@ -7,16 +7,22 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/ConfigFile.h"
 #include "playtest/GameState.h"
 #include "playtest/Labels.h"
+#include "playtest/Presets.h"
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/Tutorial.h"
 #include "playtest/Words.h"
 #include "progression/styles/MachineStyles.h"
 #include "scenes/site/SiteLayout.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/panels/RateUsManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace tarnvale {
 namespace {
@@ -179,6 +185,26 @@ void Relaunch(Call& call) {
     call.player.Launch();
 }
 
+/// In a folder of its own, so that the save that the player was given is never wiped.
+void NewGame(Call& call) {
+    constexpr const char* kFolder = "newgame";
+    const auto preset = call.words.OneOf<std::optional<Preset>>(
+        {{"fresh", std::nullopt}, {"played", Preset::Played}, {"full", Preset::Full}});
+    ScriptedPlayer::Options& options = call.player.options;
+    call.player.Quit();
+    if (options.dataFolder.filename() != kFolder)
+        options.dataFolder /= kFolder;
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directories(options.dataFolder);
+
+    const std::filesystem::path overlay = options.dataFolder / "config.json";
+    std::ofstream(overlay) << (call.words.Left() ? call.words.Rest() : "{}");
+    options.config = LoadConfig(overlay);
+    call.player.Launch();
+    if (preset)
+        WritePreset(*preset, call.player.Store());
+}
+
 void Tutorial(Call& call) {
     if (call.words.Left())
         PlayTutorial(call.player, SaturateToInt(call.words.Number()));
@@ -231,6 +257,8 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"crash", Relaunch<&ScriptedPlayer::Kill>},
     {"clock", MoveClock},
     {"frame", SetFrame},
+    {"newgame", NewGame},
+    {"region", [](Call& call) { call.player.device.region = call.words.Next(); }},
     {"tutorial", Tutorial},
     {"set", WriteStore},
     {"size", Resize},
@@ -241,6 +269,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"gems", GiveGems},
     {"bonus", StartBonus},
     {"chest", OpenChest},
+    {"likeus", [](Call&) { Scenes::Current().Find<RateUsManager>()->ShowLikeUsPanel(); }},
 };
 
 std::string OneLine(const Json& json) {
