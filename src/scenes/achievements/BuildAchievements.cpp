@@ -7,9 +7,9 @@
 #include "scenes/achievements/Goals.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/ButtonLook.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
-#include "scenes/ui/Sweep.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 #include <fmt/core.h>
@@ -39,6 +39,8 @@ AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
     const ButtonParts claim =
         AddButton(row, At({330, -26}, {224, kLeastTouch}), {.label = label, .text = "CLAIM"});
 
+    Component& shine = AddShine(claim.face);
+    shine.SetEnabled(false);
     return row.Add<AchievementUiTab>({
         .missionText = mission,
         .gemsText = gems,
@@ -47,7 +49,7 @@ AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
         .fillBar = bar.fill,
         .progressGroup = bar.object,
         .claimButton = claim.button,
-        ._shinyEffect = AddSweep(claim.face),
+        ._shinyEffect = shine,
     });
 }
 
@@ -65,7 +67,7 @@ Object& AddToast(Object& column) {
     Object& toast = AddGroup(column, "goal toast", Places::kToast).SetActive(false);
     Object& tab = AddCard(toast, At({0, kToastAway}, Places::kToast.size), Palette::kSpeed, 48);
     AddPicture(tab, At(Anchor::kLeft, {84, 14}, {140, 140}), "trophy");
-    AddOutlined(tab, Stretch(170, 0, 140, 16), "Goal reached!", 62, "achievements.toast");
+    AddOutlined(tab, Stretch(170, 0, 140, 16), "Goal reached!", 58, "achievements.toast");
     Object& check = AddPicture(tab, At(Anchor::kRight, {-78, 8}, {96, 96}), "check").Owner();
     toast.Add<AchievementCompleteTab>({.tab = tab, .checkTab = check, .movePos = 0, .startPos = kToastAway});
     return toast;

@@ -10,6 +10,7 @@
 #include "progression/bonus/InGameBooster.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/LiveText.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Places.h"
@@ -68,12 +69,12 @@ Image& AddDrainingFrame(Object& parent) {
 }
 
 Bonus AddBonus(GameScene& game, const BonusPlan& plan) {
-    Object& holder = AddGroup(*game.bonuses, plan.name + " bonus", Places::kBonus).SetActive(false);
+    Object& holder = AddGroup(*game.bonuses, plan.name + " bonus", Places::kOffer).SetActive(false);
     holder.Add<Motion>(Motion::PopIn(0.2f));
     Image& fill = AddDrainingFrame(holder);
     const ButtonParts button = AddSideButton(holder, Stretch(), "open." + plan.name, "bonus-" + plan.name,
                                              plan.caption, plan.stageColor);
-    button.icon->Owner().Add<Motion>(Motion::Breathe(0.14f));
+    AddPulse(button.icon->Owner(), 0.14f);
     return {holder.Add<ButtonScript>(
                 {.fillAmountImage = fill, .isSpeedBooster = plan.video == RewardType::speed_bonus}),
             button.button, AddBonusPanel(game, plan)};

@@ -68,7 +68,7 @@ RewardShowPanel& AddRewardShow(Object& screen, Object& cardPlace) {
 } // namespace
 
 void BuildChests(GameScene& game) {
-    Object& screen = AddDimmer(game.panels, "chest", 0.94f);
+    Object& screen = AddDimmer(game.panels, "chest", 1);
     Object& cardPlace = AddMark(screen, "card place", {0, 330});
     screen.Add<ChestOpenPanel>({.silverChestPanel = AddChest(screen, ChestType::Silver, cardPlace),
                                 .goldenChestPanel = AddChest(screen, ChestType::Golden, cardPlace)});

@@ -3,6 +3,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Opacity.h"
 #include "scenes/chests/RewardCards.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Widgets.h"
 
@@ -92,6 +93,8 @@ Object& AddChest(Object& parent, ChestType type, Object& cardPlace) {
     Object& show = AddGroup(parent, look.closed).SetActive(false);
 
     AddPicture(show, At({0, 0}, Vec2{2800}), "glow", look.backdrop);
+
+    AddSparkles(show, {{-430, 560, 90}, {420, 480, 120}, {-400, -380, 110}, {450, 90, 70}, {-460, 40, 64}});
 
     Object& closed = AddGroup(show, "closed", At(kMiddle, whole.size));
     closed.Add<Motion>(Motion::PopIn(0.3f));

@@ -4,32 +4,22 @@
 #include "scenes/daily/DailyCards.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/AfterTutorial.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
-#include "scenes/ui/Sweep.h"
+#include "screen/effects/EnableDisableObjs.h"
 
 namespace tarnvale {
 namespace {
 
 using namespace Ui;
 
-/// Shows a badge for as long as it runs.
-class Beckoning : public Component {
-public:
-    explicit Beckoning(Object& badge) : badge(badge) {}
-
-    void OnEnable() override { badge->SetActive(true); }
-    void OnDisable() override { badge->SetActive(false); }
-
-private:
-    Ref<Object> badge;
-};
-
-/// A quiet clock during the wait, which a throbbing badge covers when a card can be claimed.
-Beckoning& AddAlert(Object& button) {
+/// A quiet clock during the wait, and a throbbing badge in its place while the returned switch is enabled.
+Component& AddAlert(Object& button) {
     Object& alert = AddGroup(button, "daily alert").SetActive(false);
-    AddPicture(alert, At(Anchor::kTopRight, {-15, -10}, {56, 56}), "clock");
-    return alert.Add<Beckoning>(AddBadge(alert).SetActive(false));
+    Object& clock = AddPicture(alert, At(Anchor::kTopRight, {-15, -10}, {56, 56}), "clock").Owner();
+    return alert.Add<EnableDisableObjs>(
+        {.ObjsTo_On = {AddBadge(alert).SetActive(false)}, .ObjsTo_Off = {clock}});
 }
 
 Object& AddNote(Object& card, std::string text) {
@@ -50,7 +40,7 @@ void BuildDailyReward(GameScene& game) {
 
     const ButtonParts claim = AddButton(panel.card, At(Anchor::kBottom, {0, 136}, kButtonSize),
                                         {.label = "daily.claim", .text = "CLAIM"});
-    AddSweep(claim.face).SetEnabled(true);
+    AddShine(claim.face);
     const Pill wait =
         AddPill(panel.card, At(Anchor::kBottom, {0, 144}, {520, 116}), "clock", "", "daily.timer");
 
@@ -58,7 +48,7 @@ void BuildDailyReward(GameScene& game) {
     Object& place = AddGroup(*game.column, "daily reward", Places::kDaily);
     const ButtonParts open =
         AddSideButton(AddShownAfterTutorial(place), Stretch(), "open.daily", "calendar", "DAILY");
-    Beckoning& alert = AddAlert(open.object);
+    Component& alert = AddAlert(open.object);
 
     auto& manager = place.Add<DailyRewardManager>({
         .dailyRewardPanel = popUp,

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Flow.h"
 #include "progression/daily/PlayClaimAnimation.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Places.h"
-#include "scenes/ui/Sweep.h"
 
 #include <cmath>
 
@@ -69,12 +69,14 @@ DailyCard AddDay(Object& parent, const Placement& place, Kind kind, Color color,
     Text& day = AddDayHead(face);
     dress(face);
     Object& shade = AddBox(card, Stretch(), Palette::kInk.WithAlpha(0.55f), kRadius).Owner();
+    Component& shine = AddShine(face);
+    shine.SetEnabled(false);
     return {.button = card.Add<Button>(),
             .reward = card.Add<SetDailyReward>(kind),
             .dayText = day,
             .claimedMarks = {shade.SetActive(false), AddTick(card, kind)},
             .currentDayLook = halo.Owner().SetActive(false),
-            .cardShineEffectAnimator = AddSweep(face)};
+            .cardShineEffectAnimator = shine};
 }
 
 /// Returns the caption.

@@ -47,7 +47,7 @@ struct GameScene {
     Ref<GamePlayGuiNew> gui;
     /// The main screen's centred column within the safe area, to which `Ui::Places` refers.
     Ref<Object> column;
-    /// The same rectangle, hidden while a panel is open.
+    /// Lines up the offers on its right edge, each made at `Places::kOffer`. Hidden while a panel is open.
     Ref<Object> bonuses;
     /// On the two counters: where flying coins and gems land.
     Ref<Object> moneyIcon;

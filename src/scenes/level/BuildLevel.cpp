@@ -3,7 +3,7 @@
 #include "progression/level/LevelUpPanel.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/BlockStationTutorial.h"
@@ -24,9 +24,8 @@ HudScript& AddLevelDisplay(GameScene& game) {
 
     const ButtonParts button = AddButton(place, Stretch(), {.label = "open.level"});
     button.button.onClick.Add(*game.gui, &GamePlayGuiNew::LevelUpButtonClick);
-    AddPicture(button.face, At(Anchor::kLeft, {46, 0}, {78, 78}), "star")
-        .Owner()
-        .Add<Motion>(Motion::Breathe(0.2f));
+    AddPulse(AddPicture(button.face, At(Anchor::kLeft, {46, 0}, {78, 78}), "star").Owner(), 0.2f);
+    AddShine(button.face);
     AddOutlined(button.face, At({40, 20}, {140, 44}), "LEVEL", 38);
     AddOutlined(button.face, At({40, -20}, {140, 44}), "UP!", 42);
     Object& badge = AddBadge(button.object, "FREE");

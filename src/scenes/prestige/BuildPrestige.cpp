@@ -7,8 +7,9 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/AfterTutorial.h"
 #include "scenes/ui/CashOffer.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Places.h"
+#include "screen/effects/EnableDisable.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 namespace tarnvale {
@@ -40,9 +41,9 @@ PrestigeSystemUi& AddBonusPages(GameScene& game, Text& buttonFigure) {
     Object& sums = AddInset(overview.card, FromTop(0, 905, {840, 340}));
     const ButtonParts reset =
         AddButton(overview.card, Row(2), {.label = "prestigeBonus.reset", .text = "RESET"});
-    // The reset button covers this once there is something to claim.
-    AddBody(overview.card, Row(2), "No bonus to claim yet.", 48).color = kSoftInk;
-    reset.object.BringToFront();
+    Text& nothing = AddBody(overview.card, Row(2), "No bonus to claim yet.", 48);
+    nothing.color = kSoftInk;
+    reset.object.Add<EnableDisable>({.emptyObject = nothing.Owner()});
 
     const Panel claim = AddPage(game, "prestigeClaim", "CLAIM BONUS", 2, "Choose your profit bonus.");
     const ButtonParts plain = AddButton(
@@ -87,7 +88,7 @@ void BuildPrestige(GameScene& game) {
     open.button.onClick.Add(*game.gui, &GamePlayGuiNew::OpenPrestigePanel);
     Ref<Component> attention;
     if (!PrestigePanel::WasButtonNoticed())
-        attention = open.object.Add<Motion>(Motion::Breathe(0.1f));
+        attention = AddPulse(open.object, 0.1f);
     PrestigeSystemUi& pages =
         AddBonusPages(game, AddOutlined(open.object, At(Anchor::kTopRight, {-10, -30}, {96, 44}), "", 34));
 

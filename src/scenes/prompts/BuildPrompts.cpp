@@ -1,9 +1,10 @@
 #include "scenes/prompts/BuildPrompts.h"
 
 #include "scenes/game/GameScene.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
+#include "screen/effects/GradualUiPopUp.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/panels/NotEnoughPanel.h"
 #include "screen/panels/RateUsManager.h"
@@ -22,27 +23,28 @@ struct Prompt {
     Object& buttons;
 };
 
-Prompt AddPrompt(Object& parent, PanelSpec spec, std::string words) {
-    spec.size = {920, 900};
+Prompt AddPrompt(Object& parent, PanelSpec spec, Color stageColor, std::string words) {
+    spec.size = {940, 960};
     const Panel panel = AddPanel(parent, spec);
-    Object& stage = AddInset(panel.card, Places::FromTop(0, kTitleRoom + 185, {810, 370}));
-    AddRays(stage, Stretch(6));
-    AddBody(panel.card, At({0, -130}, {800, 150}), std::move(words), 48);
+    Object& stage = AddStage(panel.card, Places::FromTop(0, kTitleRoom + 220, {840, 420}), stageColor);
+    AddBody(panel.card, At({0, -162}, {800, 150}), std::move(words), 48);
     return {panel, stage,
             AddGroup(panel.card, "buttons", At(Anchor::kBottom, {0, 135}, {810, kButtonSize.y}))};
 }
 
 void AddEmblem(Object& stage, Sprite picture) {
-    AddPicture(stage, At({0, 0}, {270, 270}), std::move(picture)).Owner().Add<Motion>(Motion::Breathe());
+    AddPulse(AddPicture(stage, At({0, 0}, {310, 310}), std::move(picture)).Owner());
 }
 
 void AddStars(Object& stage) {
+    std::vector<Ref<Object>> stars;
     for (int i = -kStars / 2; i <= kStars / 2; ++i) {
         const float fromMiddle = std::abs(i);
         const Placement place =
-            At({i * (182 - 13 * fromMiddle), 26 - 14 * fromMiddle * fromMiddle}, Vec2{200 - 34 * fromMiddle});
-        AddPicture(stage, place, "star").Owner().SetLocalRotation(Euler({0, 0, -10 * i}));
+            At({i * (182 - 13 * fromMiddle), -4 - 18 * fromMiddle * fromMiddle}, Vec2{200 - 34 * fromMiddle});
+        stars.emplace_back(AddPicture(stage, place, "star").Owner().SetLocalRotation(Euler({0, 0, -10 * i})));
     }
+    stage.Add<GradualUiPopUp>({.popUpTransforms = stars, .duration = 0.25f});
 }
 
 Button& AddNo(const Prompt& prompt, std::string label, std::string text) {
@@ -58,7 +60,7 @@ Button& AddYes(const Prompt& prompt, const ButtonSpec& spec) {
 void BuildNotEnough(GameScene& game) {
     const Prompt prompt =
         AddPrompt(game.prompts, {.name = "notEnough", .title = "NOT ENOUGH GEMS", .color = Palette::kGem},
-                  "You need more gems for that. There are free ones in the shop!");
+                  kGemGround, "You need more gems for that. There are free ones in the shop!");
     AddEmblem(prompt.stage, "gems");
     auto& panel = prompt.panel.object.Add<NotEnoughPanel>();
     AddButton(prompt.buttons, At({0, 0}, kButtonSize),
@@ -71,11 +73,11 @@ void BuildNotEnough(GameScene& game) {
 void BuildRateUs(GameScene& game) {
     const Prompt like = AddPrompt(
         game.prompts, {.name = "likeUs", .title = "HAVING FUN?", .color = Palette::kRed, .hasClose = false},
-        "Your site is coming along nicely. Do you like Tarnvale?");
+        Palette::kSpeed, "Your site is coming along nicely. Do you like Tarnvale?");
     AddEmblem(like.stage, "heart");
     const Prompt rate = AddPrompt(
         game.prompts, {.name = "rateUs", .title = "RATE US", .color = Palette::kProfit, .hasClose = false},
-        "A rating helps other players find the game. Thank you!");
+        Palette::kSpeed, "A rating helps other players find the game. Thank you!");
     AddStars(rate.stage);
 
     auto& manager = game.managers.AddChild("rate us").Add<RateUsManager>(

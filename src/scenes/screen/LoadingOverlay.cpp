@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "scenes/AllScenes.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Widgets.h"
 #include "screen/loading/HintManager.h"
 #include "screen/loading/LoadingScene.h"
@@ -22,6 +22,7 @@ std::vector<std::string> Hints() {
         "Tap the ground quickly to speed up the whole site.",
         "Every upgrade brings your next machine closer.",
         "Your machines keep earning while you are away.",
+        "Drag to look around, and pinch to zoom.",
         "More fuel stations mean more customers.",
         "Come back every day for a bigger reward.",
         "Chests hold cards that unlock new machine styles.",
@@ -33,7 +34,8 @@ void AddTitle(Object& overlay) {
     AddRays(overlay, At({0, 60}, {1900, 1900}), kWhite.WithAlpha(0.3f));
     AddPicture(overlay, At({0, 620}, {960, 330}), "logo");
     Object& picture = AddGroup(overlay, "diorama", At({0, 10}, {960, 840}));
-    AddPicture(picture, Stretch(), "loading-picture").Owner().Add<Motion>(Motion::Bob(22, 3));
+    AddBob(AddPicture(picture, Stretch(), "loading-picture").Owner(), 22, 3);
+    AddSparkles(overlay, {{-450, 400, 70}, {470, 380, 90}, {-470, -380, 84}, {440, -420, 60}});
 }
 
 void AddCaption(Object& bar) {

@@ -1,5 +1,7 @@
 #include "scenes/screen/MainScreen.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Flow.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/screen/UpgradeCard.h"
 #include "scenes/ui/Places.h"
@@ -68,9 +70,13 @@ Counter AddCounter(Object& column, const Placement& place, const std::string& la
     return {object.Add<Button>(), pill};
 }
 
-/// Hangs from the top of the window, and calms the scenery behind the top row.
-void AddHeader(Object& column) {
-    AddBox(column, Places::FromTop(0, -24, {1125, 408}), Palette::kCard.WithAlpha(0.72f), 56);
+/// A board that reaches past the window's edge and calms the scenery behind a row of controls.
+void AddBoard(Object& parent, Vec2 edge, float reach) {
+    constexpr float kHeight = 800;
+    const float inwards = edge == Anchor::kTop ? -1 : 1;
+    const Placement place =
+        At(edge, {0, inwards * (reach - kHeight / 2)}, {Canvas::kLeastSize.x + 2 * kRim, kHeight});
+    AddCard(parent, place, kFascia, 56).Get<Image>()->blocksPointer = true;
 }
 
 /// Fills what lies above the safe area.
@@ -79,7 +85,7 @@ Object& AddNotchBackground(Object& safeArea) {
                           .anchorMax = Anchor::kTopRight,
                           .size = {0, 1000},
                           .pivot = Anchor::kBottom};
-    return AddBox(safeArea, above, Palette::kInk).Owner().SetActive(false);
+    return AddBox(safeArea, above, kFascia).Owner().SetActive(false);
 }
 
 } // namespace
@@ -88,7 +94,7 @@ void BuildMainScreen(GameScene& game) {
     Object& safeArea = AddGroup(game.hud, "safe area");
     Object& column = AddColumn(safeArea, "column");
     Object& notch = AddNotchBackground(safeArea);
-    AddHeader(column);
+    AddBoard(column, Anchor::kTop, 196);
 
     const Counter money = AddCounter(column, Places::kMoney, "money", "coin");
     money.pill.text.size = 68;
@@ -100,13 +106,15 @@ void BuildMainScreen(GameScene& game) {
     const ButtonParts goals =
         AddSideButton(column, Places::kAchievements, "open.achievements", "trophy", "GOALS");
     const ButtonParts styles = AddSideButton(column, Places::kStyles, "open.styles", "styles", "STYLES");
-    Object& bonuses = AddGroup(column, "bonuses");
+    Object& bonuses = AddGroup(column, "bonuses", Places::kOffers);
+    bonuses.Add<Flow>({.spacing = {0, Places::kSideGap}});
 
     Object& foot = AddGroup(column, "foot",
                             {.anchorMin = Anchor::kBottomLeft,
                              .anchorMax = Anchor::kBottomRight,
                              .size = {0, Places::kFootHeight},
                              .pivot = Anchor::kBottom});
+    AddBoard(foot, Anchor::kBottom, 250);
     const UnlockBar unlock = AddUnlockBar(foot);
     const UpgradeCard capacity = AddUpgradeCard(foot, CardPlace(-1), "capacity", "", Palette::kBuy);
     const UpgradeCard speed = AddUpgradeCard(foot, CardPlace(0), "speed", "SPEED", Palette::kSpeed);

@@ -38,10 +38,10 @@ void BuildVideoList(GameScene& game) {
 void BuildConnectivity(GameScene& game) {
     Object& screen = AddGroup(game.guides, "noInternet").SetActive(false);
     AddBox(screen, Stretch(), Palette::kInk.WithAlpha(0.35f));
-    Object& card = AddCard(screen, At({0, 120}, {700, 560}));
-    AddRibbon(card, At(Anchor::kTop, {0, 0}, {620, 155}), "No connection", Palette::kRed);
-    AddPicture(card, At({0, 70}, {230, 230}), "no-internet");
-    AddBody(card, At({0, -150}, {600, 170}), "Your crew has stopped work until the internet is back.", 48,
+    Object& card = AddCard(screen, At({0, 120}, {720, 580}), Palette::kCard, 64);
+    AddRibbon(card, At(Anchor::kTop, {0, -16}, {680, 155}), "NO CONNECTION", Palette::kRed);
+    AddPicture(card, At({0, 66}, {230, 230}), "no-internet");
+    AddBody(card, At({0, -146}, {620, 150}), "Your crew has stopped work until the internet is back.", 44,
             "noInternet");
 
     Object& monitor = game.managers.AddChild("internet").SetActive(false);
@@ -70,16 +70,16 @@ struct Cheat {
 // Not on the main canvas, which it can hide.
 void BuildCheatPanel(GameScene& game) {
     const std::array<Cheat, 5> cheats{{
-        {"cheat.money", "Add money", "coins", &CheatPanel::btnFreeCurenccy},
-        {"cheat.gems", "Add gems", "gems", &CheatPanel::btnGemsCurenccy},
-        {"cheat.hide", "Hide interface", {}, &CheatPanel::btnHideUI},
-        {"cheat.show", "Show interface", {}, &CheatPanel::btnShowUI},
-        {"cheat.mediation", "Ad debugger", "video", &CheatPanel::btnMediationDebugger},
+        {"cheat.money", "ADD MONEY", "coins", &CheatPanel::btnFreeCurenccy},
+        {"cheat.gems", "ADD GEMS", "gems", &CheatPanel::btnGemsCurenccy},
+        {"cheat.hide", "HIDE INTERFACE", {}, &CheatPanel::btnHideUI},
+        {"cheat.show", "SHOW INTERFACE", {}, &CheatPanel::btnShowUI},
+        {"cheat.mediation", "AD DEBUGGER", "video", &CheatPanel::btnMediationDebugger},
     }};
     Object& holder = AddGroup(game.rewards, "cheats");
     Button& open =
         AddSideButton(AddColumn(holder, "column"), Places::kCheat, "open.cheat", "bug", "DEBUG").button;
-    const Panel panel = AddPanel(holder, {.name = "cheat", .title = "Debug", .size = {800, 1080}});
+    const Panel panel = AddPanel(holder, {.name = "cheat", .title = "DEBUG", .size = {800, 1080}});
     auto& rule = holder.Add<CheatPanel>({.mainCanvas = game.canvas.Get<Canvas>(), .pnCheat = panel.object});
     open.onClick.Add(rule, &CheatPanel::btnOpenCheatPanel);
     panel.close->onClick.Add(rule, &CheatPanel::btnCloseCheatPanel);

@@ -5,8 +5,9 @@
 #include "platform/Platform.h"
 #include "scenes/AllScenes.h"
 #include "scenes/ui/Buttons.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Widgets.h"
+#include "screen/effects/GradualUiPopUp.h"
 
 #include <fmt/format.h>
 
@@ -15,18 +16,16 @@ namespace {
 
 using namespace Ui;
 
-/// One story in four pictures, each of which hops in its turn.
+/// One story in four pictures, each of which pops in its turn.
 void AddStory(Object& column) {
-    constexpr std::array kPictures{"machine-land-0", "train", "station", "cash-pile"};
-    for (std::size_t i = 0; i < kPictures.size(); ++i) {
-        const float x = 262 * (static_cast<float>(i) - 1.5f);
-        Object& card = AddCard(AddGroup(column, "frame", At({x, -400}, {230, 240})), Stretch());
-        AddPicture(card, Stretch(24, 18, 24, 32), kPictures[i]);
-        card.Add<Motion>([turn = static_cast<float>(i)](Object& object, float seconds) {
-            const float beat = glm::mod(seconds * 2 - turn, 4.f);
-            object.SetLocalPosition({0, beat < 1 ? 60 * std::sin(beat * kPi) : 0, 0});
-        });
+    std::vector<Ref<Object>> cards;
+    for (const char* picture : {"machine-land-0", "train", "station", "cash-pile"}) {
+        Object& card =
+            AddCard(column, At({262 * (static_cast<float>(cards.size()) - 1.5f), -400}, {230, 240}));
+        AddPicture(card, Stretch(24, 18, 24, 32), picture);
+        cards.emplace_back(card);
     }
+    column.Add<GradualUiPopUp>({.popUpTransforms = cards, .duration = 0.5f});
 }
 
 } // namespace
@@ -40,12 +39,11 @@ void VideoOverlay::Build(Object& root) {
 
     Object& column = AddColumn(screen, "column");
     AddRays(column, At({0, 150}, {1500, 1500}));
-    AddPicture(column, At({0, 620}, {760, 260}), "logo").Owner().Add<Motion>(Motion::Breathe());
-    AddPicture(AddGroup(column, "picture", At({0, 130}, {780, 680})), Stretch(), "loading-picture")
-        .Owner()
-        .Add<Motion>(Motion::Bob(24));
+    AddPulse(AddPicture(column, At({0, 620}, {760, 260}), "logo").Owner());
+    Object& picture = AddGroup(column, "picture", At({0, 130}, {780, 680}));
+    AddBob(AddPicture(picture, Stretch(), "loading-picture").Owner(), 24);
     AddStory(column);
-    AddOutlined(column, At({0, -620}, {1000, 100}), "Pump it. Haul it. Sell it!", 84);
+    AddOutlined(column, At({0, -620}, {1000, 100}), "Pump it. Haul it. Sell it!", 78);
     const Bar bar = AddBar(column, At({0, -800}, {900, 90}), Palette::kYellow, "video.countdown");
 
     Button& close =

@@ -1,11 +1,14 @@
 #include "scenes/shop/BoosterShelves.h"
 
+#include "engine/ui/ScrollView.h"
 #include "progression/boosters/RewardPanel.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/shop/Shelves.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
+#include "screen/effects/GradualUiPopUp.h"
+#include "screen/effects/InAppGradualShineyEffect.h"
 
 #include <array>
 
@@ -58,12 +61,12 @@ struct ResultPanel {
     Button& button;
 };
 
-ResultPanel AddResultPanel(Object& parent, const PanelSpec& spec, Sprite picture, const ButtonSpec& button) {
+ResultPanel AddResultPanel(Object& parent, const PanelSpec& spec, Color stageColor, Sprite picture,
+                           const ButtonSpec& button) {
     const Panel panel = AddPanel(parent, spec);
-    Object& stage = AddInset(panel.card, Places::FromTop(0, kTitleRoom + 220, {spec.size.x - 110, 440}));
-    AddRays(stage, Stretch(6));
-    Image& image = AddPicture(stage, At({0, 0}, {320, 320}), std::move(picture));
-    image.Owner().Add<Motion>(Motion::Breathe(0.05f));
+    Object& stage = AddStage(panel.card, Places::FromTop(0, kTitleRoom + 230, {840, 440}), stageColor);
+    Image& image = AddPicture(stage, At({0, 0}, {350, 350}), std::move(picture));
+    AddPulse(image.Owner(), 0.05f);
     return {panel, image, AddButton(panel.card, At(Anchor::kBottom, {0, 135}, kButtonSize), button).button};
 }
 
@@ -78,36 +81,49 @@ void BoosterShelves::AddTimeWarps(Shelves& shelves) {
         tile.caption.Owner().label = label + ".amount";
         warpCards.push_back({.priceText = buy.text, .durationText = tile.heading, .moneyText = tile.caption});
         warpButtons.push_back(buy.button);
+        shines.emplace_back(buy.face.Add<Shine>());
     }
 }
 
 void BoosterShelves::AddBoosters(Shelves& shelves) {
     const std::vector<Sprite> icons = BoosterIcons(kBoosters);
+    std::vector<Ref<Object>> pictures;
     for (int i = 0; i < std::ssize(kBoosters); ++i) {
         const Tile tile = shelves.AddTile(i, 2, icons[i], kBoosters[i].color.Lighter(0.25f));
         const std::string label = "shop.booster." + std::to_string(i);
         const ButtonParts buy = AddGemButton(tile.card, tile.buttonPlace, label, "");
         tile.heading.Owner().label = label + ".time";
         tile.caption.text = "Faster production";
+        // The heading counts whole hours only.
+        if (const int minutes = kBoosters[i].minutes; minutes > 60 && minutes % 60 != 0)
+            AddBadge(*tile.heading.Owner().Parent(), "+" + std::to_string(minutes % 60) + "min")
+                .SetLocalPosition({-100, -42, 0});
         boosterCards.push_back({buy.text, tile.heading, tile.picture, kBoosters[i].color.Lighter(0.15f)});
         boosterButtons.push_back(buy.button);
+        shines.emplace_back(buy.face.Add<Shine>());
+        pictures.emplace_back(tile.picture.Owner());
     }
+    Object& page = shelves.view.Content();
+    page.Add<GradualUiPopUp>({.popUpTransforms = pictures, .duration = 0.6f});
+    page.Add<InAppGradualShineyEffect>({.effects = shines, .duration = 0.6f});
 }
 
 void BoosterShelves::Finish(GameScene& game) {
-    const ResultPanel warp = AddResultPanel(game.prompts,
-                                            {.name = "warp",
-                                             .title = "TIME WARP",
-                                             .size = {900, 1070},
-                                             .color = Palette::kProfit,
-                                             .hasClose = false},
-                                            "cash-pile", {.label = "warp.collect", .text = "COLLECT"});
+    const ResultPanel warp =
+        AddResultPanel(game.prompts,
+                       {.name = "warp",
+                        .title = "TIME WARP",
+                        .size = {940, 1070},
+                        .color = Palette::kProfit,
+                        .hasClose = false},
+                       Palette::kSpeed, "cash-pile", {.label = "warp.collect", .text = "COLLECT"});
     AddBody(warp.panel.card, At({0, -75}, {780, 60}), "Hours of work, done in a blink!");
     const Pill amount = AddPill(warp.panel.card, At({0, -205}, {560, 130}), "coin", "", "warp.amount");
+    AddCoinStream(warp.panel.card, warp.picture.Owner(), amount.icon.Owner());
 
     const ResultPanel boost =
-        AddResultPanel(game.prompts, {.name = "booster", .title = "SPEED BOOST", .size = {900, 1070}},
-                       "booster-2", {.label = "booster.ok", .text = "GREAT!"});
+        AddResultPanel(game.prompts, {.name = "booster", .title = "SPEED BOOST", .size = {940, 1070}},
+                       kGemGround, "booster-2", {.label = "booster.ok", .text = "GREAT!"});
     AddBody(boost.panel.card, At({-250, -75}, {280, 60}), "Total speed");
     Text& multiplier = AddOutlined(boost.panel.card, At({-250, -185}, {280, 150}), "", 124, "booster.factor");
     AddBody(boost.panel.card, At({150, -75}, {480, 60}), "Time left");

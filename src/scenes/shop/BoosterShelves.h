@@ -6,6 +6,7 @@ namespace tarnvale {
 
 class Button;
 class Shelves;
+class Shine;
 struct GameScene;
 
 /// The shop's time warps and speed boosters, from their cards to the manager that sells them.
@@ -21,6 +22,7 @@ private:
     std::vector<Ref<Button>> warpButtons;
     std::vector<ShopBoosterCard> boosterCards;
     std::vector<Ref<Button>> boosterButtons;
+    std::vector<Ref<Shine>> shines;
 };
 
 } // namespace tarnvale

@@ -9,7 +9,7 @@
 namespace tarnvale {
 
 void BuildFreeGems(GameScene& game) {
-    Object& slot = Ui::AddGroup(*game.bonuses, "free gems", Ui::Places::kFreeGems);
+    Object& slot = Ui::AddGroup(*game.bonuses, "free gems", Ui::Places::kOffer);
     const Ui::ButtonParts tab = Ui::AddSideButton(slot, Stretch(), "freeGems", "gems", "GEMS");
     const Ui::ButtonParts waiting = Ui::AddSideButton(slot, Stretch(), "freeGems", "gems", "");
     waiting.button.SetInteractable(false);

@@ -1,6 +1,7 @@
 #include "scenes/shop/Shelves.h"
 
 #include "engine/ui/ScrollView.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Places.h"
 
 namespace tarnvale {
@@ -47,6 +48,7 @@ WideCard Shelves::AddWideCard(std::string name, std::string text, Sprite picture
         AddCard(view.Content(), Places::FromTop(0, AddRow(kWideCardHeight), {kWidth, kWideCardHeight}));
     Object& niche = AddNiche(card, At(Anchor::kLeft, {176, 7}, {310, 294}), color);
     AddRays(niche, Stretch(4), kWhite.WithAlpha(0.5f));
+    AddSparkles(niche, {{-118, 108, 56}, {120, 84, 44}});
     AddOutlined(card, At({165, 118}, {660, 72}), std::move(name), 60);
     return {AddPicture(niche, At({0, 0}, {236, 236}), std::move(picture)),
             AddBody(card, At({165, 46}, {660, 56}), std::move(text), 38),

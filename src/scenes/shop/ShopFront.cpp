@@ -16,7 +16,6 @@ using namespace Ui;
 
 constexpr float kWidth = Canvas::kLeastSize.x;
 constexpr Color kWall = Color::Hex(0x2C4A86);
-constexpr Color kFascia = Color::Hex(0x3D6BC0);
 constexpr int kStripes = 9;
 constexpr float kFasciaHeight = 190;
 constexpr float kBoardHeight = 1000;

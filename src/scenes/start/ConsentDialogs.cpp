@@ -26,21 +26,22 @@ constexpr const char* kTerms =
 Object& AddBackdrop(Object& parent) {
     Object& canvas = Canvas::MakeOnScreen(parent, "consent", kConsentCanvas);
     AddBox(canvas, Stretch(), Palette::kSea).gradient = 0.25f;
-    AddPicture(canvas, At({0, 780}, {700, 240}), "logo");
+    AddRays(canvas, At({0, 760}, {1900, 1900}), kWhite.WithAlpha(0.3f));
+    AddPicture(canvas, At({0, 820}, {700, 240}), "logo");
     return canvas;
 }
 
 Object& AddTermsCard(Object& canvas, std::string title, std::string text) {
-    Object& card = AddCard(canvas, At({0, -130}, {1000, 1360}));
-    AddRibbon(card, At(Anchor::kTop, {0, 0}, {680, 170}), std::move(title));
-    AddPicture(card, At(Anchor::kTop, {0, -200}, {190, 190}), "shield");
-    AddBody(card, At(Anchor::kTop, {0, -440}, {860, 270}), std::move(text), 48);
+    Object& card = AddCard(canvas, At({0, -130}, {1000, 1440}), Palette::kCard, 64);
+    AddRibbon(card, At(Anchor::kTop, {0, -16}, {780, 170}), std::move(title));
+    AddPicture(card, At(Anchor::kTop, {0, -210}, {190, 190}), "shield");
+    AddBody(card, At(Anchor::kTop, {0, -455}, {880, 270}), std::move(text), 44);
     return card;
 }
 
 ButtonParts AddPrivacyButton(Object& card, float y) {
     return AddButton(card, At({0, y}, {480, kLeastTouch}),
-                     {.label = "consent.privacy", .text = "Privacy policy", .color = Palette::kSpeed});
+                     {.label = "consent.privacy", .text = "PRIVACY POLICY", .color = Palette::kSpeed});
 }
 
 void BindToPrivacyLink(Button& button) {
@@ -49,12 +50,14 @@ void BindToPrivacyLink(Button& button) {
 
 std::pair<Slider&, Image&> AddSliderRow(Object& card, float y, std::string label, std::string text) {
     Object& row = AddInset(card, At({0, y}, {900, 160}));
-    AddBody(row, At({-135, 0}, {570, 130}), std::move(text), 42);
+    AddBody(row, At({-125, 0}, {570, 130}), std::move(text), 42).align = Text::Align::Left;
 
     Object& slider = AddGroup(row, "slider", At({310, 0}, {230, kLeastTouch}));
     slider.label = std::move(label);
-    AddBox(slider, Stretch(0, 14, 0, 14), Palette::kOff, 46);
-    Image& fill = AddBox(slider, Stretch(0, 14, 0, 14), Palette::kBuy, 46);
+    Image& track = AddBox(slider, Stretch(0, 8, 0, 8), Palette::kOff, 52);
+    track.outline = kRim;
+    track.outlineColor = Palette::kInk;
+    Image& fill = AddBox(track.Owner(), Stretch(kRim), Palette::kBuy, 52 - kRim);
     fill.fillAmount = 0;
     Object& knob =
         AddCard(AddGroup(slider, "travel", Stretch(52, 0, 52, 0)), At({0, 0}, {108, 112}), kWhite, 54);
@@ -68,14 +71,14 @@ struct SliderDialog {
 };
 
 SliderDialog AddSliderDialog(Object& parent) {
-    Object& card = AddTermsCard(AddBackdrop(parent), "Your privacy", kTerms);
-    Button& privacy = AddPrivacyButton(card, 30).button;
+    Object& card = AddTermsCard(AddBackdrop(parent), "YOUR PRIVACY", kTerms);
+    Button& privacy = AddPrivacyButton(card, 46).button;
     const auto [confirm, confirmFill] =
-        AddSliderRow(card, -145, "consent.confirm", "I am 16 or older and have read the privacy policy.");
+        AddSliderRow(card, -135, "consent.confirm", "I am 16 or older and have read the privacy policy.");
     const auto [agree, agreeFill] =
-        AddSliderRow(card, -325, "consent.agree", "I agree to this use of my data.");
+        AddSliderRow(card, -317, "consent.agree", "I agree to this use of my data.");
 
-    Image& ok = AddPicture(card, At({0, -535}, {480, 160}), "GDPR/btn_gdpr_ok_grey");
+    Image& ok = AddPicture(card, At({0, -550}, {480, 160}), "GDPR/btn_gdpr_ok_grey");
     ok.Owner().label = "consent.ok";
     AddOutlined(ok.Owner(), Stretch(0, 0, 0, kLip), "OK", 76);
     return {card,
@@ -107,26 +110,26 @@ void BuildSliders(Object& root) {
 
 void BuildPanels(Object& root) {
     Object& canvas = AddBackdrop(root);
-    Object& terms = AddTermsCard(canvas, "Your privacy", kTerms);
+    Object& terms = AddTermsCard(canvas, "YOUR PRIVACY", kTerms);
     Object& refusal =
-        AddTermsCard(canvas, "Not agreed",
+        AddTermsCard(canvas, "NOT AGREED",
                      "Nothing has been stored or sent. Tarnvale cannot start until you agree. You can "
                      "read the terms again, or close the game.");
     auto& dialog = canvas.Add<TrelmGDPRSmart>({.agreeTermsPanel = terms, .dontAgreeAndroid = refusal});
 
     const auto addAnswer = [&](Object& card, float y, const ButtonSpec& spec,
                                void (TrelmGDPRSmart::*answer)()) {
-        AddButton(card, At({0, y}, {640, 170}), spec).button.onClick.Add(dialog, answer);
+        AddButton(card, At({0, y}, {700, kButtonSize.y}), spec).button.onClick.Add(dialog, answer);
     };
     for (Object* card : {&terms, &refusal}) {
         card->Get<UiRect>()->SetSize({1000, card == &terms ? 1240 : 1040});
-        BindToPrivacyLink(AddPrivacyButton(*card, card == &terms ? -50 : -150).button);
+        BindToPrivacyLink(AddPrivacyButton(*card, card == &terms ? -66 : -150).button);
     }
-    addAnswer(terms, -270, {.label = "consent.agree", .text = "I agree"},
+    addAnswer(terms, -280, {.label = "consent.agree", .text = "I AGREE"},
               &TrelmGDPRSmart::AgreeToTermsPressed);
-    addAnswer(terms, -470, {.label = "consent.refuse", .text = "I don't agree", .color = Palette::kRed},
+    addAnswer(terms, -460, {.label = "consent.refuse", .text = "I DON'T AGREE", .color = Palette::kRed},
               &TrelmGDPRSmart::DontAgreeToTermsPressed);
-    addAnswer(refusal, -370, {.label = "consent.back", .text = "Back to the terms"},
+    addAnswer(refusal, -370, {.label = "consent.back", .text = "BACK TO THE TERMS"},
               &TrelmGDPRSmart::ShowTerms);
 }
 

@@ -21,7 +21,7 @@ constexpr float kDrop = 1900;
 /// It stands beside the styles button and takes no taps, so the player is free to finish something first.
 Object& AddGuideWords(Object& column) {
     const float down = -Places::kStyles.position.y;
-    Object& words = AddCard(column, Places::FromTop(150, down + 130, {740, 250}), Palette::kCard, 48);
+    Object& words = AddCard(column, Places::FromTop(0, down + 330, {740, 250}), Palette::kCard, 48);
     words.SetActive(false).Add<Motion>(Motion::PopIn(0.5f));
     AddPicture(words, At(Anchor::kBottomRight, {-150, 190}, {272, 340}), "guide");
     AddBody(words, Stretch(36, 24, 290, 38), "Your machines can earn far more!\nTap STYLES.", 48,

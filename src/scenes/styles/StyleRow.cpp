@@ -2,7 +2,7 @@
 
 #include "scenes/machines/Machine.h"
 #include "scenes/ui/Buttons.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 
 #include <array>
 
@@ -68,7 +68,8 @@ MachineUpgrade& AddStyleRow(Object& card, MachineType type, float height) {
         .SetLocalRotation(Euler({0, 0, 10}));
     const ButtonParts upgrade =
         AddButton(row, Slot(kLeastTouch), {.label = label, .text = "UPGRADE", .icon = "arrow-up"});
-    upgrade.object.Add<Motion>(Motion::Breathe(0.03f));
+    AddPulse(upgrade.object, 0.03f);
+    AddShine(upgrade.face);
 
     auto& rule = row.Add<MachineUpgrade>({
         .machineTyp = type,

@@ -9,24 +9,28 @@ namespace {
 
 class AfterTutorial : public Component {
 public:
-    explicit AfterTutorial(Object& hidden) : hidden(hidden) {}
+    explicit AfterTutorial(std::function<void()> then) : then(std::move(then)) {}
 
     void LateUpdate() override {
         if (GameTutorialLatest::Instance || GameTutorialNew::Instance)
             return;
-        hidden->SetActive(true);
+        then();
         SetEnabled(false);
     }
 
 private:
-    Ref<Object> hidden;
+    std::function<void()> then;
 };
 
 } // namespace
 
+void CallAfterTutorial(Object& host, std::function<void()> then) {
+    host.Add<AfterTutorial>(std::move(then));
+}
+
 Object& AddShownAfterTutorial(Object& parent) {
     Object& group = Ui::AddGroup(parent, "after the tutorial").SetActive(false);
-    parent.Add<AfterTutorial>(group);
+    CallAfterTutorial(parent, [&group] { group.SetActive(true); });
     return group;
 }
 

@@ -1,9 +1,12 @@
+#include "core/state/TutorialStep.h"
 #include "production/refinery/RefineryManager.h"
 #include "production/stations/PatrolStation.h"
 #include "production/stations/PsUnLocker.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/tutorial/AfterTutorial.h"
 #include "scenes/tutorial/BuildTutorial.h"
 #include "scenes/tutorial/Overlays.h"
+#include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
 
@@ -35,8 +38,7 @@ void BuildGuidedTutorial(GameScene& game) {
     Object& infoPanel = AddOverlay(game, "upgrade hint");
     const Speech info = AddSpeechOverCards(infoPanel);
     const Announcement train = AddAnnouncement(
-        game,
-        Line("All aboard!", "Barrels are piling up! Send the *train* to take them to the refinery."),
+        game, Line("All aboard!", "Barrels are piling up! Send the *train* to take them to the refinery."),
         "tutorial.train", "START TRAIN");
 
     auto& tutorial =
@@ -58,8 +60,7 @@ void BuildGuidedTutorial(GameScene& game) {
                 .profitButton = profit.button,
                 .profitHand = profit.hand,
                 .profitTextInfo =
-                    Line("Make it pay!",
-                         "Tap *PROFIT* to earn more. Upgrades also unlock new pumps!"),
+                    Line("Make it pay!", "Tap *PROFIT* to earn more. Upgrades also unlock new pumps!"),
                 .levelUpTutorial = AddLevelUpOverlay(game),
                 .tapTapTutorial = AddTapOverlay(game),
                 .trainTutorialPanel = train.object,
@@ -74,6 +75,10 @@ void BuildGuidedTutorial(GameScene& game) {
     profit.button.onClick.Add(tutorial, &GameTutorialLatest::ProfitButtonClick);
     train.button.onClick.Add(tutorial, &GameTutorialLatest::HideTrainTutorialPanel);
     gui.gameTutorialLatest = tutorial;
+
+    // It ends on the station, from where the player would not see the pump.
+    if (TutorialStep::Current() < TutorialStep::kCompleting)
+        CallAfterTutorial(game.managers, [camera = game.camera] { camera->GoToDefaultPosition(); });
 }
 
 } // namespace tarnvale

@@ -3,9 +3,11 @@
 #include "progression/level/HudScript.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/Cover.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
+#include "screen/effects/EnableDisable.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 #include <cmath>
@@ -50,11 +52,14 @@ Announcement AddAnnouncement(GameScene& game, const InformationString& line, std
                              std::string caption) {
     Object& overlay = AddOverlay(game, "announcement");
     AddDimmer(overlay, "dimmer", kDarkness / 2).SetActive(true);
-    AddSpeech(overlay, Anchor::kBottom, {0, 860}).Type(line);
-    const ButtonParts next = AddButton(overlay, At(Anchor::kBottom, {0, 590}, kButtonSize),
+    AddSpeech(overlay, Anchor::kBottom, {0, 790}).Type(line);
+    const ButtonParts next = AddButton(overlay, At(Anchor::kBottom, {0, 520}, kButtonSize),
                                        {.label = std::move(label), .text = std::move(caption)});
     next.object.SetActive(false).Add<Motion>(Motion::PopIn(0.3f));
+    AddShine(next.face);
     AddHand(next.object, {200, -30});
+    // The button stands where the unlock bar does.
+    overlay.Add<EnableDisable>({.emptyObject = game.gui->progressFillBar->Owner().Parent()});
     return {overlay, next.button};
 }
 
@@ -104,9 +109,7 @@ Object& AddTapOverlay(GameScene& game) {
     AddRipple(spot, 0);
     AddRipple(spot, 0.5f);
     AddHand(spot, {0, 0}).SetLocalScale(1.25f);
-    AddOutlined(spot, At({0, 190}, {340, 90}), "TAP! TAP!", 64, "tutorial.tap")
-        .Owner()
-        .Add<Motion>(Motion::Breathe(0.12f));
+    AddPulse(AddOutlined(spot, At({0, 190}, {340, 90}), "TAP! TAP!", 64, "tutorial.tap").Owner(), 0.12f);
     return overlay;
 }
 
@@ -116,8 +119,8 @@ Object& AddLevelUpOverlay(GameScene& game) {
     Object& spot = Cover::Make(overlay, "spot", {hud.levelButton, hud.freeButton});
     AddSpotlight(spot);
     AddHand(spot, {90, -10});
-    AddSpeechOverCards(overlay)
-        .Type(Line("You levelled up!", "Tap *LEVEL UP* at the top to collect your first cash bonus."));
+    AddSpeechOverCards(overlay).Type(
+        Line("You levelled up!", "Tap *LEVEL UP* at the top to collect your first cash bonus."));
     return overlay;
 }
 

@@ -1,7 +1,5 @@
 #include "scenes/ui/CashOffer.h"
-
-#include "engine/ui/ClipRect.h"
-#include "scenes/ui/Motion.h"
+#include "scenes/ui/Effects.h"
 
 namespace tarnvale::Ui {
 
@@ -28,18 +26,11 @@ Row FillRow(Object& face, std::string caption) {
 } // namespace
 
 Object& AddShowcase(Object& card, Color color, std::string message) {
-    Object& inset = AddInset(card, FromTop(0, 410, {kWidth, 580}), color, 44);
-    Object& light = AddGroup(inset, "light", Stretch(10));
-    light.Add<ClipRect>();
-    AddRays(light, At({0, 70}, {820, 820}), kWhite.WithAlpha(0.55f));
-    for (const Vec3 sparkle : {Vec3{-300, 180, 84}, {310, 130, 104}, {-250, -20, 56}, {250, -40, 60}})
-        AddPicture(inset, At(Vec2(sparkle), Vec2(sparkle.z)), "sparkle")
-            .Owner()
-            .Add<Motion>(Motion::Breathe(0.3f));
+    Object& inset = AddStage(card, FromTop(0, 410, {kWidth, 580}), color);
     AddOutlined(inset, At(Anchor::kBottom, {0, 116}, {kWidth - 100, 64}), std::move(message), 48);
     Object& spot = AddGroup(inset, "spot", At({0, 66}, {380, 380}));
     Object& stage = AddGroup(spot, "stage");
-    stage.Add<Motion>(Motion::Bob(14));
+    AddBob(stage, 14);
     return stage;
 }
 
@@ -54,7 +45,7 @@ CashOffer AddCashOffer(Object& card, const CashOfferSpec& spec) {
 
     const Offer offer = AddOffer(card, FromTop(0, 880, kRowSize), spec.panel, spec.video, "");
     const Row direct = FillRow(offer.direct.face, spec.caption);
-    AddPicture(offer.direct.face, kMeans, "hand");
+    AddOutlined(offer.direct.face, At(Anchor::kLeft, {416, 2}, {150, 80}), "a tap", 56);
     const Row video = FillRow(offer.video.face, spec.caption);
     offer.video.icon->Owner().Get<UiRect>()->SetPlacement(kMeans);
     const bool isDirect = offer.direct.object.Parent()->IsOn();

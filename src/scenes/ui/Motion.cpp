@@ -4,19 +4,11 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 
-#include <cmath>
-
 namespace tarnvale::Ui {
 
 namespace {
 
 constexpr float kPopSeconds = 0.22f;
-constexpr float kBreathSeconds = 1.1f;
-
-/// From 0 up to 1 and back in each period.
-float Wave(float seconds, float period) {
-    return 0.5f - 0.5f * std::cos(2 * kPi * seconds / period);
-}
 
 } // namespace
 
@@ -29,21 +21,9 @@ Motion::Pose Motion::PopIn(float fromScale) {
     };
 }
 
-Motion::Pose Motion::Breathe(float swell) {
-    return [swell](Object& object, float seconds) {
-        object.SetLocalScale(1 + swell * Wave(seconds, kBreathSeconds));
-    };
-}
-
 Motion::Pose Motion::Spin(float degreesPerSecond) {
     return [degreesPerSecond](Object& object, float seconds) {
         object.SetLocalRotation(Euler({0, 0, -degreesPerSecond * seconds}));
-    };
-}
-
-Motion::Pose Motion::Bob(float reach, float period) {
-    return [reach, period](Object& object, float seconds) {
-        object.SetLocalPosition({0, reach * Wave(seconds, period), 0});
     };
 }
 

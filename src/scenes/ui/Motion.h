@@ -16,12 +16,8 @@ public:
 
     /// Springs up to full size.
     static Pose PopIn(float fromScale = 0.8f);
-    /// Swells by a fraction and shrinks back, over and over.
-    static Pose Breathe(float swell = 0.08f);
     /// Clockwise.
     static Pose Spin(float degreesPerSecond);
-    /// Floats between its anchor and `reach` above it.
-    static Pose Bob(float reach, float period = 2);
 
     void OnEnable() override;
     void Animate() override;

@@ -2,19 +2,14 @@
 
 #include "platform/Config.h"
 #include "platform/Platform.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Widgets.h"
 #include "screen/effects/EffectDisable.h"
-#include "screen/effects/PlayShinyEffect.h"
 
 namespace tarnvale::Ui {
 
 namespace {
-
-void AddShine(Object& face) {
-    face.Add<PlayShinyEffect>(
-        {.effect = face.Add<Shine>(), .duration = 0.8f, .startDelay = 0.4f, .delay = 1.8f});
-}
 
 /// With no video to show, an hourglass turns on the button's corner.
 void AddVideoLook(const ButtonParts& parts) {

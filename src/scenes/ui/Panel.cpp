@@ -1,5 +1,6 @@
 #include "scenes/ui/Panel.h"
 
+#include "engine/ui/Opacity.h"
 #include "scenes/ui/Motion.h"
 
 namespace tarnvale::Ui {
@@ -9,13 +10,17 @@ namespace {
 /// The parent may be a column or a safe area, and the window any shape.
 constexpr float kPastAnyEdge = 8000;
 constexpr float kRibbonHeight = 170;
+constexpr float kFadeSeconds = 0.15f;
 
 } // namespace
 
 Object& AddDimmer(Object& parent, std::string name, float darkness) {
     Object& object = AddGroup(parent, std::move(name)).SetActive(false);
-    AddBox(object, Stretch(-kPastAnyEdge), Palette::kInk.Darker(0.4f).WithAlpha(darkness)).blocksPointer =
-        true;
+    Image& shade = AddBox(object, Stretch(-kPastAnyEdge), Palette::kInk.Darker(0.4f).WithAlpha(darkness));
+    shade.blocksPointer = true;
+    Opacity& opacity = shade.Owner().Add<Opacity>();
+    shade.Owner().Add<Motion>(
+        [&opacity](Object&, float seconds) { opacity.alpha = std::min(seconds / kFadeSeconds, 1.f); });
     return object;
 }
 

@@ -9,11 +9,12 @@ namespace tarnvale::Ui::Places {
 constexpr Placement FromTop(float x, float down, Vec2 size) {
     return {.anchorMin = Anchor::kTop, .anchorMax = Anchor::kTop, .position = {x, -down}, .size = size};
 }
-constexpr Placement LeftSlot(int row) {
-    return FromTop(-464, 390 + 186.f * row, {148, 152});
-}
-constexpr Placement RightSlot(int row) {
-    return FromTop(464, 390 + 186.f * row, {148, 152});
+
+inline constexpr Vec2 kSideButton{148, 152};
+inline constexpr float kSideGap = 40;
+/// `side` is -1 on the left and 1 on the right.
+constexpr Placement SideSlot(int side, int row) {
+    return FromTop(464.f * side, 380 + (kSideButton.y + kSideGap) * row, kSideButton);
 }
 
 inline constexpr Placement kLevel = FromTop(-408, 104, {260, 120});
@@ -24,20 +25,20 @@ inline constexpr Placement kSettings = FromTop(478, 104, {120, 124});
 inline constexpr Placement kDoubleProfit = FromTop(-383, 232, {300, 80});
 inline constexpr Placement kBooster = FromTop(0, 232, {420, 88});
 
-inline constexpr Placement kShop = LeftSlot(0);
-inline constexpr Placement kDaily = LeftSlot(1);
-inline constexpr Placement kAchievements = LeftSlot(2);
-inline constexpr Placement kStyles = LeftSlot(3);
-inline constexpr Placement kPrestige = LeftSlot(4);
+// Those that a game may lack come last, so that they leave no gap.
+inline constexpr Placement kShop = SideSlot(-1, 0);
+inline constexpr Placement kStyles = SideSlot(-1, 1);
+inline constexpr Placement kAchievements = SideSlot(-1, 2);
+inline constexpr Placement kDaily = SideSlot(-1, 3);
+inline constexpr Placement kPrestige = SideSlot(-1, 4);
 
-/// For whichever timed bonus is on offer.
-inline constexpr Placement kBonus = RightSlot(0);
-inline constexpr Placement kVip = RightSlot(1);
-inline constexpr Placement kFreeGems = RightSlot(2);
-inline constexpr Placement kCheat = RightSlot(4);
+/// Offers come and go, and line up downwards from here.
+inline constexpr Placement kOffers = SideSlot(1, 0);
+inline constexpr Placement kOffer{.size = kSideButton};
+inline constexpr Placement kCheat = SideSlot(1, 4);
 
 /// A passing message, between the two rows of side buttons.
-inline constexpr Placement kToast = FromTop(0, 400, {740, 150});
+inline constexpr Placement kToast = FromTop(0, 380, {700, 150});
 
 /// The upgrade cards, their tags and the unlock bar take this much of the column's foot.
 inline constexpr float kFootHeight = 560;

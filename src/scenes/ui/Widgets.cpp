@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipRect.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Motion.h"
 
 namespace tarnvale::Ui {
@@ -123,12 +124,25 @@ Object& AddRays(Object& parent, const Placement& place, Color color) {
     return rays;
 }
 
+Object& AddStage(Object& parent, const Placement& place, Color color) {
+    Object& stage = AddInset(parent, place, color, 44);
+    Object& light = AddGroup(stage, "light", Stretch(10));
+    light.Add<ClipRect>();
+    const float height = HeightOf(stage);
+    AddRays(light, At({0, 0.06f * height}, {860, 860}), kWhite.WithAlpha(0.55f));
+    AddSparkles(stage, {{-310, 0.31f * height, 96},
+                        {315, 0.25f * height, 116},
+                        {-260, -0.05f * height, 64},
+                        {262, -0.09f * height, 68}});
+    return stage;
+}
+
 Object& AddBadge(Object& parent, std::string text) {
     const Vec2 size{std::max(58.f, 26 + 22.f * text.size()), 58};
-    Object& badge = AddGroup(parent, "badge", At(Anchor::kTopRight, {14 - size.x / 2, -10}, size));
+    Object& badge = AddGroup(parent, "badge", At(Anchor::kTopRight, {10 - size.x / 2, -10}, size));
     Image& tag = AddRimmedBox(badge, Stretch(), Palette::kRed, kCapsule);
     tag.gradient = 0.15f;
-    tag.Owner().Add<Motion>(Motion::Breathe(0.14f));
+    AddPulse(tag.Owner(), 0.14f);
     AddText(tag.Owner(), Stretch(10, 0, 10, 0), {.text = std::move(text), .size = 34}, {});
     return badge;
 }
@@ -136,7 +150,7 @@ Object& AddBadge(Object& parent, std::string text) {
 Object& AddHand(Object& parent, Vec2 tip, float degrees) {
     Object& hand = AddGroup(parent, "hand", {.position = tip, .size = {190, 190}, .pivot = Anchor::kTop});
     hand.SetLocalRotation(Euler({0, 0, degrees}));
-    AddPicture(hand, Stretch(), "hand").Owner().Add<Motion>(Motion::Bob(-44, 0.8f));
+    AddBob(AddPicture(hand, Stretch(), "hand").Owner(), -44, 0.8f);
     return hand;
 }
 

@@ -15,6 +15,8 @@ inline constexpr float kLip = 14;
 inline constexpr Color kInsetColor = Color::Hex(0xF0E2C4);
 /// Deep enough for a gem to stand out on it.
 inline constexpr Color kGemGround = Color::Hex(0x7040D0);
+/// The board behind the counters, on the main screen and in the shop.
+inline constexpr Color kFascia = Color::Hex(0x3D6BC0);
 /// For small print on a card.
 inline constexpr Color kSoftInk = Color::Hex(0x6B7390);
 
@@ -67,6 +69,8 @@ Bar AddBar(Object& parent, const Placement& place, Color color = Palette::kBuy, 
 
 /// A glow and slowly turning rays, to go behind a reward.
 Object& AddRays(Object& parent, const Placement& place, Color color = Palette::kYellow);
+/// A lit window with rays and twinkling stars, to show something off in.
+Object& AddStage(Object& parent, const Placement& place, Color color);
 /// A throbbing red tag, such as "!" or "FREE", on the top right corner of `parent`.
 Object& AddBadge(Object& parent, std::string text = "!");
 /// A hand that keeps poking at `tip`, measured from the parent's middle. Unturned it points up from below;

@@ -5,6 +5,7 @@
 #include "progression/vip/VipScript.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
+#include "scenes/ui/Effects.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Places.h"
 #include "scenes/visitor/Landing.h"
@@ -16,7 +17,7 @@ using namespace Ui;
 
 void BuildVisitor(GameScene& game) {
     const ButtonParts open =
-        AddSideButton(*game.bonuses, Places::kVip, "open.vip", "vip", "VIP", Palette::kYellow);
+        AddSideButton(*game.bonuses, Places::kOffer, "open.vip", "vip", "VIP", Palette::kYellow);
     open.object.SetActive(false).Add<Motion>(Motion::PopIn(0.2f));
     AddBadge(open.object);
 
@@ -26,6 +27,9 @@ void BuildVisitor(GameScene& game) {
     AddPicture(stage, At({-70, 10}, {370, 370}), "vip");
     AddPicture(stage, At({160, -70}, {230, 230}), "cash-pile");
     Text& amount = AddShowcasePlate(panel.card, "vip.amount");
+    Object& coin =
+        AddPicture(*amount.Owner().Parent(), At(Anchor::kLeft, {40, 4}, {150, 150}), "coin").Owner();
+    AddCoinStream(panel.card, stage, coin);
     const Offer offer = AddOffer(panel.card, kShowcaseButton, "vip", RewardType::vip_bonus, "COLLECT");
 
     auto& gift = panel.object.Add<VipPanelNew>({.rewardText = amount, .vipButton = open.object});

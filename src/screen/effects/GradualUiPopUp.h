@@ -20,6 +20,7 @@ public:
     void PlayNext();
 
     void OnEnable() override;
+    void OnDisable() override { pop.Kill(); }
 
 private:
     std::size_t _popIndex = 0;

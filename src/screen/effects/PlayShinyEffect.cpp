@@ -10,6 +10,7 @@ void PlayShinyEffect::Play() {
 
 void PlayShinyEffect::OnDisable() {
     nextPlay.Cancel();
+    StopSequences();
     effect->position = 0;
 }
 

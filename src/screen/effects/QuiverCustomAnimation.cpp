@@ -15,10 +15,13 @@ void QuiverCustomAnimation::OnCreate() {
 }
 
 void QuiverCustomAnimation::OnEnable() {
-    Halt();
-    start.Cancel();
     Owner().SetLocalScale(Start_Scale);
     start = After(_randomDelay, [this] { ScaleUp(); });
+}
+
+void QuiverCustomAnimation::OnDisable() {
+    start.Cancel();
+    Seesaw::OnDisable();
 }
 
 Tween QuiverCustomAnimation::Up() {

@@ -18,6 +18,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Tween Up() override;

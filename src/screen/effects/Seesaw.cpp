@@ -3,12 +3,12 @@
 namespace tarnvale {
 
 void Seesaw::ScaleUp() {
-    Halt();
+    swing.Kill();
     swing = Up().OnComplete([this] { ScaleDown(); });
 }
 
 void Seesaw::ScaleDown() {
-    Halt();
+    swing.Kill();
     swing = Down().OnComplete([this] { ScaleUp(); });
 }
 

@@ -5,15 +5,14 @@
 
 namespace tarnvale {
 
-/// Two tweens, each of which starts the other, without end. Starting either takes over from the one that
-/// runs.
+/// Two tweens, each of which starts the other for as long as the object shows. Starting either takes over
+/// from the one that runs.
 class Seesaw : public Component {
 public:
     void ScaleUp();
     void ScaleDown();
 
-protected:
-    void Halt() { swing.Kill(); }
+    void OnDisable() override { swing.Kill(); }
 
 private:
     virtual Tween Up() = 0;

@@ -19,7 +19,7 @@ class TweenerScript : public Wired<TweenerWiring, Seesaw> {
 public:
     using Wired::Wired;
 
-    void OnStart() override { ScaleUp(); }
+    void OnEnable() override { ScaleUp(); }
 
 private:
     Tween Up() override { return Tween::MoveLocal(Owner(), Axis::Y, upScale, time).With(easeType); }

@@ -18,7 +18,7 @@ class TweenerThingsScript : public Wired<TweenerThingsWiring, Seesaw> {
 public:
     using Wired::Wired;
 
-    void OnStart() override { ScaleUp(); }
+    void OnEnable() override { ScaleUp(); }
 
 private:
     Tween Up() override { return Tween::Scale(Owner(), upScale, time).With(easeType); }

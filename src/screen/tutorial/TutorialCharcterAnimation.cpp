@@ -14,10 +14,9 @@ float MoveSeconds() {
 
 } // namespace
 
-void TutorialCharcterAnimation::OnEnable() {
-    bobbing = Tween::Value(*this, 0, 1, MoveSeconds(), [this](float height) { Pose(height); })
-                  .With(Ease::Linear)
-                  .Looping(Loop::BackAndForth);
+Tween TutorialCharcterAnimation::Move(float from, float to) {
+    return Tween::Value(*this, from, to, MoveSeconds(), [this](float height) { Pose(height); })
+        .With(Ease::Linear);
 }
 
 void TutorialCharcterAnimation::Pose(float height) const {

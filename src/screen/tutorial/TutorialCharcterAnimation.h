@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
+#include "screen/effects/Seesaw.h"
 
 namespace tarnvale {
 
@@ -14,19 +13,20 @@ struct TutorialCharcterAnimationWiring {
 };
 
 /// Bobs the tutorial's guide up and down over a shadow that shrinks as she rises.
-class TutorialCharcterAnimation : public Wired<TutorialCharcterAnimationWiring> {
+class TutorialCharcterAnimation : public Wired<TutorialCharcterAnimationWiring, Seesaw> {
 public:
     using Wired::Wired;
 
     void OnCreate() override { _characterStartPosition = character->LocalPosition(); }
-    void OnEnable() override;
-    void OnDisable() override { bobbing.Kill(); }
+    void OnEnable() override { ScaleUp(); }
 
 private:
+    Tween Up() override { return Move(0, 1); }
+    Tween Down() override { return Move(1, 0); }
+    Tween Move(float from, float to);
     void Pose(float height) const;
 
     Vec3 _characterStartPosition{0};
-    Tween bobbing;
 };
 
 } // namespace tarnvale
