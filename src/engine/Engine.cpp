@@ -82,24 +82,25 @@ void Engine::RunFixedSteps() {
 void Engine::SetFocus(bool hasFocus) {
     if (hasQuit || std::exchange(isFocused, hasFocus) == hasFocus)
         return;
-    parts->lifeCycle.Broadcast([&](Component& component) { component.OnFocus(hasFocus); });
-    Platform::Current().store.Flush();
+    Platform::Current().store.FlushAfter(
+        [&] { parts->lifeCycle.Broadcast([&](Component& component) { component.OnFocus(hasFocus); }); });
 }
 
 void Engine::SetPaused(bool paused) {
     if (hasQuit || std::exchange(isPaused, paused) == paused)
         return;
     AudioSource::SuspendAll(paused);
-    parts->lifeCycle.Broadcast([&](Component& component) { component.OnPause(paused); });
-    Platform::Current().store.Flush();
+    Platform::Current().store.FlushAfter(
+        [&] { parts->lifeCycle.Broadcast([&](Component& component) { component.OnPause(paused); }); });
 }
 
 void Engine::Quit() {
     if (std::exchange(hasQuit, true))
         return;
-    parts->lifeCycle.Broadcast([](Component& component) { component.OnQuit(); });
-    parts->scenes.SwitchOff();
-    Platform::Current().store.Flush();
+    Platform::Current().store.FlushAfter([&] {
+        parts->lifeCycle.Broadcast([](Component& component) { component.OnQuit(); });
+        parts->scenes.SwitchOff();
+    });
 }
 
 } // namespace tarnvale

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnvale {
 
@@ -23,6 +25,11 @@ public:
 
     /// Writes every change to disk, all or nothing. A failure is reported and tried again next time.
     virtual void Flush() = 0;
+    /// Like `Flush`, but every other key stays on disk as it was last saved.
+    virtual void FlushOnly(const std::vector<std::string>& keys) = 0;
+    /// Makes the changes, then flushes. A flush that they ask for waits for that one, so that a kill cannot
+    /// leave a purchase paid for but not stored.
+    virtual void FlushAfter(const std::function<void()>& changes) = 0;
 };
 
 } // namespace tarnvale

@@ -53,10 +53,11 @@ TEST_F(SceneTest, CreatesEverythingBeforeAnyFirstFrameInTheOrderOfTheObjects) {
     Root().Find("off")->SetActive(true).SetActive(false);
     Root().Find("a")->Destroy();
     Step();
+    const int flushes = platform.store.FlushCount();
     engine->Quit();
     EXPECT_EQ(Taken(), (Lines{"off create", "off enable", "off disable", "a disable", "b update", "a destroy",
                               "b quit", "b disable"}));
-    EXPECT_EQ(platform.store.FlushCount(), 1);
+    EXPECT_EQ(platform.store.FlushCount(), flushes + 1);
 }
 
 TEST_F(SceneTest, AHeldSceneWaitsAndOnlySurvivorsOutlastTheChange) {

@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
 #include "progression/achievements/AchievementsManager.h"
 #include "progression/bonus/BoostersUIManagerNew.h"
 #include "progression/vip/VipScript.h"
@@ -125,9 +127,10 @@ void GameManagerNew::SaveData() {
         return;
     const bool moneyArrived = moneyCountUps.Settle();
     const bool gemsArrived = gemCountUps.Settle();
-    WriteStoredState();
-    // This flushes the store.
-    Preferences::Instance().Save();
+    Platform::Current().store.FlushAfter([this] {
+        WriteStoredState();
+        Preferences::Instance().Save();
+    });
 
     // A manager that is going down with its scene has nobody left to tell.
     if (!IsRunning())

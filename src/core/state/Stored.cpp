@@ -22,7 +22,7 @@ T Stored<T>::Get() const {
     else if constexpr (std::is_same_v<T, std::string>)
         return TheStore().GetString(key, fallback);
     else if constexpr (std::is_same_v<T, bool>)
-        return TheStore().GetInt(key, fallback) == 1;
+        return StoredInt(key, fallback).GetWithin(0, 1) == 1;
     else
         return TheStore().GetInt(key, fallback);
 }

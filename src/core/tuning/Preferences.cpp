@@ -64,10 +64,12 @@ void Preferences::Load() {
         LoadEntry(entry, *this);
 }
 
-void Preferences::Save() const {
-    for (const TuningEntry& entry : TuningTable())
+void Preferences::Save(std::vector<std::string> keys) const {
+    for (const TuningEntry& entry : TuningTable()) {
         SaveEntry(entry, *this);
-    Platform::Current().store.Flush();
+        keys.push_back(entry.key);
+    }
+    Platform::Current().store.FlushOnly(keys);
 }
 
 int Preferences::Divider(int Preferences::*field) {

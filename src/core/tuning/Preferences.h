@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarnvale {
 
@@ -14,8 +15,9 @@ public:
     static const Preferences& Defaults();
 
     void Load();
-    /// Writes every stored value and flushes the store.
-    void Save() const;
+    /// Saves every stored value to disk, with the keys named and no others: it may be called in mid-play,
+    /// when the store holds a purchase but not yet its payment.
+    void Save(std::vector<std::string> keys = {}) const;
 
     /// A value that is safe to divide by: `Divider(&Preferences::bar_mod_divider)`. One of 0 or less is
     /// reported and the built-in default is used.

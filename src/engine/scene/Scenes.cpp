@@ -2,6 +2,8 @@
 
 #include "engine/core/Late.h"
 #include "engine/scene/LifeCycle.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +82,8 @@ void Scenes::Advance() {
 
     auto next = std::move(pending->root);
     pending.reset();
-    playing->Destroy();
+    // A scene saves as it is switched off.
+    Platform::Current().store.FlushAfter([&] { playing->Destroy(); });
     Unload(std::exchange(playing, std::move(next)));
     playing->SetHeld(false);
 }

@@ -77,9 +77,30 @@ void MemoryStore::DeleteKey(std::string_view key) {
 }
 
 void MemoryStore::Flush() {
-    ++flushCount;
-    if (values != flushed && Write(values))
-        flushed = values;
+    Commit(values);
+}
+
+void MemoryStore::FlushOnly(const std::vector<std::string>& keys) {
+    Values next = flushed;
+    for (const std::string& key : keys) {
+        if (const auto value = Find(key))
+            next.insert_or_assign(key, *value);
+        else
+            next.erase(key);
+    }
+    Commit(next);
+}
+
+void MemoryStore::FlushAfter(const std::function<void()>& changes) {
+    const bool wasHeld = std::exchange(isFlushHeld, true);
+    try {
+        changes();
+    } catch (...) {
+        isFlushHeld = wasHeld;
+        throw;
+    }
+    isFlushHeld = wasHeld;
+    Flush();
 }
 
 std::optional<MemoryStore::Value> MemoryStore::Find(std::string_view key) const {
@@ -93,6 +114,14 @@ void MemoryStore::Set(std::string_view key, Value value) {
 
 void MemoryStore::Load(Values stored) {
     values = flushed = std::move(stored);
+}
+
+void MemoryStore::Commit(const Values& next) {
+    if (isFlushHeld)
+        return;
+    ++flushCount;
+    if (next != flushed && Write(next))
+        flushed = next;
 }
 
 } // namespace tarnvale

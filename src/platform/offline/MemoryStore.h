@@ -29,6 +29,8 @@ public:
     void DeleteKey(std::string_view key) override;
 
     void Flush() override;
+    void FlushOnly(const std::vector<std::string>& keys) override;
+    void FlushAfter(const std::function<void()>& changes) override;
 
     /// The value as it is held, whatever its type.
     std::optional<Value> Find(std::string_view key) const;
@@ -47,10 +49,12 @@ private:
     /// Null if the key is missing, or its value is of another type or out of range.
     template <class Held>
     const Held* Read(std::string_view key) const;
+    void Commit(const Values& next);
 
     Values values;
     Values flushed;
     int flushCount = 0;
+    bool isFlushHeld = false;
     mutable std::set<std::string, std::less<>> reported;
 };
 

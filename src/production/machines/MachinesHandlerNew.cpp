@@ -3,7 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "core/state/TutorialStep.h"
 #include "core/tuning/NumberList.h"
-#include "core/tuning/Preferences.h"
+#include "core/tuning/TuningTable.h"
 #include "engine/scene/Scenes.h"
 #include "production/carriers/Capacity.h"
 #include "production/machines/MachineOperatorNew.h"
@@ -29,6 +29,15 @@ constexpr float kChestGuideAfterHire = 2;
 
 /// As the tuning's unlock cycle spells them, in the order of `MachineType`.
 constexpr std::array<std::string_view, 3> kTerrainNames{"land", "desert", "water"};
+
+/// A cycle that names no terrain would leave the site without a machine for ever.
+std::vector<std::string> UsableCycle(const std::string& cycle) {
+    std::vector<std::string> names = SplitList(cycle);
+    if (std::ranges::find_first_of(names, kTerrainNames) != names.end())
+        return names;
+    TuningEntry::Of(&Preferences::machines_unlock_names).ReportUnusable();
+    return SplitList(Preferences::Defaults().machines_unlock_names);
+}
 
 /// Runs `arrived` once the camera has flown to the locker, or at once if there is nowhere to fly.
 void ShowThen(const Locker& locker, std::function<void()> arrived) {
@@ -197,7 +206,7 @@ void MachinesHandlerNew::SetLockers() {
         return;
     }
 
-    const std::vector<std::string> machineUnlockOrderNames = SplitList(cycle);
+    const std::vector<std::string> machineUnlockOrderNames = UsableCycle(cycle);
     const std::size_t total = terrains[0].size() + terrains[1].size() + terrains[2].size();
     for (std::size_t step = 0; step < total; ++step) {
         const auto name = std::ranges::find(kTerrainNames, machineUnlockOrderNames[step % machineUnlockOrderNames.size()]);

@@ -143,12 +143,14 @@ void BoosterManagerNew::ActivateSavedBoosters() {
     for (std::size_t i = 0; i < total; ++i) {
         const std::optional<int> factor = StoredNumber(factors, i, kLargestFactor);
         const std::optional<int> count = StoredNumber(counts, i, kMostPurchases);
-        if (!factor || Find(*factor) != boosters.end())
+        if (!factor || Find(*factor) != boosters.end()) {
             ReportUnreadable(kActivatedFactors.Key());
-        else if (!count)
+            continue;
+        }
+        // It was bought at least once.
+        if (!count)
             ReportUnreadable(kActivatedCounts.Key());
-        else
-            ActiveSavedBooster(*factor, *count);
+        ActiveSavedBooster(*factor, count.value_or(1));
     }
 
     if (boosters.empty()) {

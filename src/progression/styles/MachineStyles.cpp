@@ -31,7 +31,8 @@ int MachineStyles::GetTotalUpgrades(int machineNo) const {
 }
 
 int MachineStyles::GetCashBoost(int machineNo) const {
-    return ClampedEntry(cashBoostArray, machineNo, 1);
+    // With less, its machines would earn nothing, or eat into the balance.
+    return std::max(ClampedEntry(cashBoostArray, machineNo), 1);
 }
 
 float MachineStyles::GetUpgradesPercentage(int machineNo) const {

@@ -55,7 +55,7 @@ void SetAbTest(const TuningDocument& document) {
             JoinTestCase(document.testCases[*drawn], TuningDocument::LetterOf(*drawn));
     // The marker stops every later fetch, so it is saved together with the values that it stands for.
     kAbTestIsSet.Set(true);
-    Preferences::Instance().Save();
+    Preferences::Instance().Save({kAbTestIsSet.Key(), kHasAbTest.Key(), kUserId.Key(), kUserPanelSize.Key()});
 }
 
 void Apply(const Http::Response& response) {

@@ -1,0 +1,165 @@
+#include "core/economy/GameManagerNew.h"
+#include "platform/desktop/OpenAlAudio.h"
+#include "play/GameFixture.h"
+#include "scenes/sound/Sounds.h"
+#include "screen/sound/SoundManager.h"
+
+#include <fmt/core.h>
+
+namespace tarnvale {
+namespace {
+
+using Samples = std::vector<float>;
+
+/// Well under anything that the game plays, and over what a fade leaves behind.
+constexpr float kSilence = 0.001f;
+constexpr float kAudible = 0.05f;
+
+float Peak(const Samples& samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max(std::abs(lowest), std::abs(highest));
+}
+
+/// How well a recording fits some place in the music's first seconds, played at that pitch: 1 at best.
+double LikenessToMusic(const Samples& heard, double pitch) {
+    constexpr int kSecondsSearched = 8;
+    constexpr std::size_t kStride = 16;
+    const AudioClip& music = *Sounds::Music();
+    const double step = pitch * music.sampleRate / OpenAlAudio::kLoopbackRate;
+    double best = 0;
+    for (double start = 0; start < kSecondsSearched * music.sampleRate; start += 4) {
+        double both = 0, heardEnergy = 0, musicEnergy = 0;
+        for (std::size_t i = 0; i < heard.size(); i += kStride) {
+            const double played = music.samples.at(static_cast<std::size_t>(start + step * i));
+            both += played * heard[i];
+            heardEnergy += heard[i] * heard[i];
+            musicEnergy += played * played;
+        }
+        best = std::max(best, both / std::sqrt(heardEnergy * musicEnergy));
+    }
+    return best;
+}
+
+/// The speakers come first, since they must outlive the game.
+struct Speakers {
+    OpenAlAudio speakers{OpenAlAudio::Output::Loopback};
+};
+
+class SoundMixTest : public Speakers, public GameFixture {
+protected:
+    SoundMixTest() { player.options.speakers = &speakers; }
+
+    Samples Listen(double seconds) {
+        Samples heard;
+        for (auto frames = std::lround(seconds / player.frameSeconds); frames > 0; --frames) {
+            player.Frame();
+            std::ranges::copy(speakers.Record(player.frameSeconds), std::back_inserter(heard));
+        }
+        return heard;
+    }
+
+    /// The peak while a finger drums on a control, so many times a second.
+    float PeakOfTaps(const char* control, int taps, double rate) {
+        float peak = 0;
+        for (int tap = 0; tap < taps; ++tap) {
+            if (IsReady(control))
+                player.Tap(control);
+            peak = std::max(peak, Peak(Listen(1 / rate)));
+        }
+        return peak;
+    }
+
+    /// Lets the sound of the switch itself die away.
+    void Switch(const char* setting) {
+        for (const char* control : {"open.settings", setting, "settings.close"})
+            Tap(control);
+        Listen(2);
+    }
+};
+
+TEST_F(SoundMixTest, BusyPlayNeverClips) {
+    Start(Preset::Full);
+    std::map<std::string, float> peaks{{"twelve machines starting", Peak(Listen(5))}};
+    EXPECT_EQ(State().machines, 12);
+
+    GiveMoney(1e12);
+    for (const int rate : {6, 10, 15})
+        peaks[fmt::format("{} upgrades a second", rate)] = PeakOfTaps("upgrade.profit", 2 * rate, rate);
+
+    // All at once: the launch, a bonus with its clock, rewards in flight and a drumming finger.
+    Relaunch();
+    Listen(0.5);
+    SoundManager::Instance->PlayBonusAppearSound();
+    SoundManager::Instance->PlayBonusTimerSound();
+    GameManagerNew::Instance->UpdateMoneyInterval(Money(1000));
+    GameManagerNew::Instance->UpdateDiamondsInterval(5);
+    peaks["everything"] = PeakOfTaps("upgrade.profit", 40, 10);
+
+    for (const auto& [play, peak] : peaks) {
+        fmt::print("Peak of {}: {:.2f}\n", play, peak);
+        EXPECT_GT(peak, kAudible) << play;
+        EXPECT_LT(peak, 1) << play;
+    }
+}
+
+TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
+    Start(Preset::Played);
+    GiveMoney(20'000);
+    Switch("settings.sound");
+    const float music = Peak(Listen(2));
+    EXPECT_GT(music, kAudible);
+
+    Switch("settings.music");
+    const float neither = PeakOfTaps("upgrade.profit", 1, 1);
+    EXPECT_LT(neither, kSilence);
+    Relaunch();
+    EXPECT_LT(Peak(Listen(2)), kSilence);
+
+    Switch("settings.sound");
+    EXPECT_LT(Peak(Listen(2)), kSilence);
+    const float effect = PeakOfTaps("upgrade.speed", 1, 1);
+    EXPECT_GT(effect, kAudible);
+    fmt::print("Peak of the music {:.2f}, of an effect {:.2f}, of neither {:.4f}\n", music, effect, neither);
+}
+
+TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {
+    Start(Preset::Played,
+          {{"AbTestIsSet", 1}, {"is_pitch_effect", 1}, {"super_boost_stay_time", 3}, {"IsFirstTimeStart", 1}, {"IsSoundOn", 0}});
+    const auto expectPitch = [&](double pitch, double other) {
+        const Samples heard = Listen(0.5);
+        const double right = LikenessToMusic(heard, pitch);
+        const double wrong = LikenessToMusic(heard, other);
+        fmt::print("Likeness to the music at pitch {}: {:.2f}, at {}: {:.2f}\n", pitch, right, other, wrong);
+        EXPECT_GT(right, 0.95);
+        EXPECT_LT(wrong, 0.9);
+    };
+    Listen(1);
+    GameManagerNew::Instance->ActivateSuperBooster();
+    Listen(1.5);
+    expectPitch(1.2, 1);
+    Listen(2);
+    expectPitch(1, 1.2);
+}
+
+TEST_F(SoundMixTest, AVideoAndAnAbsenceHoldAllSound) {
+    Start(Preset::Played);
+    Listen(2);
+    Tap("open.shop");
+    Tap("shop.video.profit_upgrade");
+    Listen(0.5);
+    const float during = Peak(Listen(5));
+    EXPECT_LT(during, kSilence);
+    Tap("video.close");
+    const float after = Peak(Listen(2));
+    EXPECT_GT(after, kAudible);
+    fmt::print("Peak during a video {:.4f}, after it {:.2f}\n", during, after);
+
+    player.App().SetAway(true);
+    Listen(0.1);
+    EXPECT_LT(Peak(Listen(1)), kSilence);
+    player.App().SetAway(false);
+    EXPECT_GT(Peak(Listen(1)), kAudible);
+}
+
+} // namespace
+} // namespace tarnvale
