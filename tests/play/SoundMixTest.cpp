@@ -14,6 +14,8 @@ using Samples = std::vector<float>;
 /// Well under anything that the game plays, and over what a fade leaves behind.
 constexpr float kSilence = 0.001f;
 constexpr float kAudible = 0.05f;
+/// A mixer may hold its output just under 1, which would hide an overload.
+constexpr float kLoudest = 0.9f;
 
 float Peak(const Samples& samples) {
     const auto [lowest, highest] = std::ranges::minmax(samples);
@@ -98,7 +100,7 @@ TEST_F(SoundMixTest, BusyPlayNeverClips) {
     for (const auto& [play, peak] : peaks) {
         fmt::print("Peak of {}: {:.2f}\n", play, peak);
         EXPECT_GT(peak, kAudible) << play;
-        EXPECT_LT(peak, 1) << play;
+        EXPECT_LT(peak, kLoudest) << play;
     }
 }
 
@@ -123,8 +125,11 @@ TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
 }
 
 TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {
-    Start(Preset::Played,
-          {{"AbTestIsSet", 1}, {"is_pitch_effect", 1}, {"super_boost_stay_time", 3}, {"IsFirstTimeStart", 1}, {"IsSoundOn", 0}});
+    Start(Preset::Played, {{"AbTestIsSet", 1},
+                           {"is_pitch_effect", 1},
+                           {"super_boost_stay_time", 3},
+                           {"IsFirstTimeStart", 1},
+                           {"IsSoundOn", 0}});
     const auto expectPitch = [&](double pitch, double other) {
         const Samples heard = Listen(0.5);
         const double right = LikenessToMusic(heard, pitch);
