@@ -28,11 +28,17 @@ function(tarnvale_sources target)
   if(ARG_EXCEPT)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
   endif()
-  if(NOT sources)
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
-    set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-  endif()
   target_sources(${target} PRIVATE ${sources})
+
+  # The presets compile the files of a folder as one unit, which is several times faster than one by one.
+  # So two files of a folder cannot have the same private name.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "in/${folder}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -1,5 +1,5 @@
 #include "platform/desktop/DesktopPlatform.h"
-#include "FakeProgram.h"
+#include "platform/FakeProgram.h"
 #include "platform/desktop/Folders.h"
 #include "platform/offline/OfflinePlatform.h"
 #include "support/LoopbackHttpServer.h"

@@ -1,4 +1,4 @@
-#include "Eventually.h"
+#include "platform/Eventually.h"
 #include "platform/desktop/CurlHttp.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"

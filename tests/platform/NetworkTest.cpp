@@ -1,4 +1,4 @@
-#include "Eventually.h"
+#include "platform/Eventually.h"
 #include "platform/desktop/DesktopNetwork.h"
 
 #include <gtest/gtest.h>

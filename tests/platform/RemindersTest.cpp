@@ -1,4 +1,4 @@
-#include "FakeProgram.h"
+#include "platform/FakeProgram.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/DesktopReminders.h"
 #include "platform/offline/ManualClock.h"

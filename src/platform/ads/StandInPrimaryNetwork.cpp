@@ -7,11 +7,11 @@
 namespace tarnvale {
 namespace {
 
-constexpr double kRevenue = 0.012;
+constexpr double kPrimaryRevenue = 0.012;
 
 } // namespace
 
-StandInPrimaryNetwork::StandInPrimaryNetwork(HouseVideo& screen) : StandInNetwork(screen, kRevenue) {}
+StandInPrimaryNetwork::StandInPrimaryNetwork(HouseVideo& screen) : StandInNetwork(screen, kPrimaryRevenue) {}
 
 void StandInPrimaryNetwork::Initialize(const std::string&, std::function<void()> initialized) {
     ++requests.initializations;

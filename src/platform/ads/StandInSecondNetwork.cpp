@@ -10,7 +10,7 @@
 namespace tarnvale {
 namespace {
 
-constexpr double kRevenue = 0.01;
+constexpr double kSecondRevenue = 0.01;
 constexpr double kMicrosPerUnit = 1e6;
 
 } // namespace
@@ -60,7 +60,7 @@ private:
     bool shown = false;
 };
 
-StandInSecondNetwork::StandInSecondNetwork(HouseVideo& screen) : StandInNetwork(screen, kRevenue) {}
+StandInSecondNetwork::StandInSecondNetwork(HouseVideo& screen) : StandInNetwork(screen, kSecondRevenue) {}
 
 void StandInSecondNetwork::SetConsentGiven(Adapter adapter, bool given) {
     RecordConsent(adapter, "consent", fmt::to_string(given));

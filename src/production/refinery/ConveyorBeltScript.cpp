@@ -11,7 +11,7 @@ namespace tarnvale::inline VirUzurUzovaro::inline RefineryArea {
 namespace {
 
 constexpr float kStartSpeed = 1;
-constexpr float kIncreaseInSpeed = 0.05f;
+constexpr float kBeltIncreaseInSpeed = 0.05f;
 constexpr float kMaxSpeed = 7;
 /// A whole number of stripes. An offset that grew for hours would lose the precision to move smoothly.
 constexpr float kOffsetPeriod = 60;
@@ -22,7 +22,7 @@ const StoredFloat kSpeed{"CurrentSpeedConveyorBelt", kStartSpeed};
 
 float ConveyorBeltScript::CurrentSpeed() {
     // The last upgrade may have stepped past the cap.
-    return kSpeed.GetWithin(kStartSpeed, kMaxSpeed + kIncreaseInSpeed);
+    return kSpeed.GetWithin(kStartSpeed, kMaxSpeed + kBeltIncreaseInSpeed);
 }
 
 void ConveyorBeltScript::SetCurrentSpeed(float value) {
@@ -31,7 +31,7 @@ void ConveyorBeltScript::SetCurrentSpeed(float value) {
 
 void ConveyorBeltScript::UpdateBeltSpeed() {
     if (currentSpeed < kMaxSpeed) {
-        currentSpeed += kIncreaseInSpeed;
+        currentSpeed += kBeltIncreaseInSpeed;
         SetCurrentSpeed(currentSpeed);
     } else {
         currentSpeed = kMaxSpeed;

@@ -1,10 +1,9 @@
-#include "scenes/achievements/BuildAchievements.h"
-
 #include "engine/ui/Flow.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/achievements/AchievementCompleteTab.h"
 #include "progression/achievements/AchievementsManager.h"
 #include "scenes/achievements/Goals.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/ButtonLook.h"
 #include "scenes/ui/Effects.h"

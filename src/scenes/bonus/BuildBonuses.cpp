@@ -1,5 +1,3 @@
-#include "scenes/bonus/BuildBonuses.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "core/economy/SpeedBonus.h"
 #include "core/tuning/Preferences.h"
@@ -8,6 +6,7 @@
 #include "progression/bonus/GoldenBooster.h"
 #include "progression/bonus/GoldenBoosterNew.h"
 #include "progression/bonus/InGameBooster.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
 #include "scenes/ui/Effects.h"

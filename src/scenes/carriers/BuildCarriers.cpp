@@ -1,5 +1,3 @@
-#include "scenes/carriers/BuildCarriers.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "platform/Config.h"
 #include "platform/Platform.h"
@@ -9,6 +7,7 @@
 #include "progression/boosters/SpeedBoosterManager.h"
 #include "scenes/carriers/CarrierParts.h"
 #include "scenes/carriers/Carriers.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 
 namespace tarnvale {

@@ -11,7 +11,7 @@ namespace tarnvale {
 namespace {
 
 constexpr float kCraneSeconds = 11;
-constexpr BarrelStack kStack{
+constexpr BarrelStack kDockStack{
     .base = Models::kDockFloor, .columns = 10, .rows = 3, .layers = 2, .scale = 1.25f};
 /// How far past the dock a carrier's front car is when its wagons are beside the barrels.
 constexpr float kPastTheDock = 9;
@@ -40,7 +40,7 @@ ExportPointDesert& AddExportPoint(const GameScene& game) {
     return yard.Add<ExportPointDesert>(
         {.curveDefaultPosition = yard.AddChild("aim from truck", {0, 14, -2}),
          .vehicleCurveDefaultPosition = yard.AddChild("aim to train", {0, 12, 6})},
-        AddBarrelStack(game, yard, StorageTypeNew::ExportPointDesert, kStack));
+        AddBarrelStack(game, yard, StorageTypeNew::ExportPointDesert, kDockStack));
 }
 
 void AddExportStop(ExportPointDesert& exportPoint, const Path& loop) {

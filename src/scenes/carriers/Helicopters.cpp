@@ -24,7 +24,7 @@ struct Livery {
 constexpr std::array kLiveries{Livery{Palette::kRed, Models::kEnamel},
                                Livery{Palette::kYellow, Palette::kRed},
                                Livery{Models::kViolet, Models::kTeal}};
-constexpr BarrelStack kStack{
+constexpr BarrelStack kSlingStack{
     .base = Models::kSlingFloor, .columns = 3, .rows = 3, .layers = 2, .narrows = true, .scale = 0.9f};
 constexpr float kSwaySeconds = 2.6f;
 
@@ -51,7 +51,7 @@ Object& AddHelicopter(const GameScene& game, const Site::HelicopterLoop& loop, c
     Object& sling = AddBody(game, helicopter, SharedMesh<Sling>(livery.body));
     AddSway(body, sling);
 
-    StorageWiring stack = AddBarrelStack(game, sling, StorageTypeNew::PickerStorageWater, kStack);
+    StorageWiring stack = AddBarrelStack(game, sling, StorageTypeNew::PickerStorageWater, kSlingStack);
     stack.meshRenderers.push_back(body.Get<MeshRenderer>());
     const PickerWiring flight{.splineController =
                                   helicopter.Add<PathFollower>({.path = loop.path, .loops = true}),

@@ -1,9 +1,8 @@
-#include "scenes/chests/BuildChests.h"
-
 #include "progression/chests/ChestOpenPanel.h"
 #include "progression/chests/RewardShowPanel.h"
 #include "scenes/chests/Chest.h"
 #include "scenes/chests/RewardCards.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/Panel.h"
 #include "screen/main/GamePlayGuiNew.h"

@@ -1,5 +1,3 @@
-#include "scenes/customers/BuildCustomers.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/path/PathFollower.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +9,7 @@
 #include "production/storages/SimpleStorage.h"
 #include "scenes/Palette.h"
 #include "scenes/customers/VehicleLook.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/models/customers/Vehicles.h"

@@ -1,7 +1,6 @@
-#include "scenes/daily/BuildDailyReward.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "scenes/daily/DailyCards.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/AfterTutorial.h"
 #include "scenes/ui/Effects.h"

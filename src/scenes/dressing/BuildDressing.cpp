@@ -1,5 +1,3 @@
-#include "scenes/dressing/BuildDressing.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
@@ -8,6 +6,7 @@
 #include "production/refinery/RefineryStorageNew.h"
 #include "production/stations/PatrolStation.h"
 #include "scenes/Palette.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/models/people/Person.h"

@@ -1,6 +1,5 @@
-#include "scenes/effects/BuildFlights.h"
-
 #include "engine/core/Random.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Widgets.h"

@@ -1,6 +1,5 @@
-#include "scenes/level/BuildLevel.h"
-
 #include "progression/level/LevelUpPanel.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
 #include "scenes/ui/Effects.h"

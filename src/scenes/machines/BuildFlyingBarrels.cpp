@@ -1,9 +1,9 @@
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/machines/DrillBarel.h"
 #include "scenes/Palette.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/machines/BarrelStack.h"
-#include "scenes/machines/BuildMachines.h"
 
 namespace tarnvale {
 namespace {

@@ -1,5 +1,3 @@
-#include "scenes/machines/BuildMachines.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "production/machines/MachineLocker.h"
 #include "production/machines/MachineOperatorNew.h"
@@ -7,6 +5,7 @@
 #include "production/machines/SuperMachineOperatorNew.h"
 #include "scenes/Palette.h"
 #include "scenes/camera/CameraPoint.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/machines/Machine.h"
@@ -22,7 +21,8 @@ using Site::Terrain;
 Object& AddMarks(const MachinePlace& place) {
     const Vec3 centre = place.plot.machine.centre;
     if (place.plot.terrain == Terrain::Sea)
-        return AddMesh(place.parent, "marks", SharedMesh<Models::BuoyedPlot>(), {centre.x, Site::kSeaLevel, centre.z});
+        return AddMesh(place.parent, "marks", SharedMesh<Models::BuoyedPlot>(),
+                       {centre.x, Site::kSeaLevel, centre.z});
     const Color ground = place.plot.terrain == Terrain::Land ? Palette::kSoil.Lighter(0.15f)
                                                              : Palette::kSandDark.Mixed(Palette::kRock, 0.4f);
     return AddMesh(place.parent, "marks", SharedMesh<Models::StakedPlot>(ground), centre);
@@ -30,7 +30,8 @@ Object& AddMarks(const MachinePlace& place) {
 
 /// Enters the plot's machine in the list of each style, and returns its super machine.
 Ref<SuperMachineOperatorNew> AddPlot(MachinePlace place, std::vector<MachineMetaTypes>& styles) {
-    place.cameraFocus = AddCameraPoint(place.parent, (place.plot.machine.centre + place.plot.storage.centre) / 2.f);
+    place.cameraFocus =
+        AddCameraPoint(place.parent, (place.plot.machine.centre + place.plot.storage.centre) / 2.f);
     place.superMachine = AddSuperMachine(place);
     Object& marks = AddMarks(place);
     marks.isStatic = true;
@@ -45,15 +46,16 @@ Ref<SuperMachineOperatorNew> AddPlot(MachinePlace place, std::vector<MachineMeta
 } // namespace
 
 void BuildMachines(GameScene& game) {
-    auto& handler = game.managers.AddChild("machines").Add<MachinesHandlerNew>(
-        {.landDrillBarrelDefaultColor = game.normalMaterial,
-         .desertDrillBarrelDefaultColor = game.normalMaterial,
-         .waterDrillBarrelDefaultColor = game.normalMaterial,
-         .oilGolden = MakeMaterial({.color = Palette::kGolden})});
+    auto& handler = game.managers.AddChild("machines")
+                        .Add<MachinesHandlerNew>({.landDrillBarrelDefaultColor = game.normalMaterial,
+                                                  .desertDrillBarrelDefaultColor = game.normalMaterial,
+                                                  .waterDrillBarrelDefaultColor = game.normalMaterial,
+                                                  .oilGolden = MakeMaterial({.color = Palette::kGolden})});
     game.economy->superActivateMethod.Add(handler, &MachinesHandlerNew::SuperActivate);
     game.economy->superDisableMethod.Add(handler, &MachinesHandlerNew::SuperDisable);
 
-    const auto addTerrain = [&](Terrain terrain, const std::string& name, std::vector<MachineMetaTypes>& styles) {
+    const auto addTerrain = [&](Terrain terrain, const std::string& name,
+                                std::vector<MachineMetaTypes>& styles) {
         styles.resize(Models::kRigStyles);
         int dataId = 0;
         for (const Site::MachinePlot& plot : Site::MachinePlots()) {
@@ -61,7 +63,8 @@ void BuildMachines(GameScene& game) {
                 continue;
             const std::string plotName = name + "." + std::to_string(dataId + 1);
             Object& parent = game.site.AddChild("plot." + plotName);
-            handler.crabSuperMachines.push_back(AddPlot({game, plot, parent, plotName, dataId++, game.oilMaterial}, styles));
+            handler.crabSuperMachines.push_back(
+                AddPlot({game, plot, parent, plotName, dataId++, game.oilMaterial}, styles));
         }
     };
     addTerrain(Terrain::Land, "land", handler.landMachineTypes);

@@ -1,8 +1,8 @@
 #include "production/Contacts.h"
 #include "progression/tap/TapEffectsUpdated.h"
 #include "scenes/Palette.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/machines/BuildMachines.h"
 
 namespace tarnvale {
 namespace {

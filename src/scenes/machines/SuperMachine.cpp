@@ -17,10 +17,10 @@ constexpr float kCannonPitch = -22;
 constexpr float kRecoil = 1.1f;
 constexpr float kTiny = 0.05f;
 constexpr float kFoldedTool = 0.15f;
-constexpr float kCycleSeconds = 2;
+constexpr float kSuperCycleSeconds = 2;
 constexpr int kThrowsPerCycle = 2;
 
-struct Kind {
+struct SuperKind {
     Models::SuperRig (*addModel)(Object& parent);
     void (Super::*afterAppearing)();
     const char* workState;
@@ -29,10 +29,10 @@ struct Kind {
 };
 
 /// In the order of `Site::Terrain`.
-constexpr std::array kKinds{
-    Kind{Models::AddDrillCrab, &Super::AfterLandAppearingSetAnimation, SuperMachineState::kLand},
-    Kind{Models::AddWheelDigger, &Super::AfterDesertAppearingSetAnimation, SuperMachineState::kDesert},
-    Kind{Models::AddSiphon, &Super::AfterWaterAppearingSetAnimation, SuperMachineState::kWater, true}};
+constexpr std::array kSuperKinds{
+    SuperKind{Models::AddDrillCrab, &Super::AfterLandAppearingSetAnimation, SuperMachineState::kLand},
+    SuperKind{Models::AddWheelDigger, &Super::AfterDesertAppearingSetAnimation, SuperMachineState::kDesert},
+    SuperKind{Models::AddSiphon, &Super::AfterWaterAppearingSetAnimation, SuperMachineState::kWater, true}};
 
 /// What comes and goes.
 struct Parts {
@@ -59,7 +59,7 @@ Object& AddCannon(Object& body, Models::SuperRig& rig) {
 }
 
 /// It falls from the sky, and flattens the machine as it lands.
-Clip Appearing(Super& super, Parts parts, const Models::SuperRig& rig, const Kind& kind) {
+Clip Appearing(Super& super, Parts parts, const Models::SuperRig& rig, const SuperKind& kind) {
     const auto fall = [parts, rig, hasPipe = kind.hasPipe](float time) {
         rig.motions(0);
         parts.body.SetLocalPosition(kUp * kDropHeight * (1 - Eased(Ease::OutBounce, time)));
@@ -74,8 +74,8 @@ Clip Appearing(Super& super, Parts parts, const Models::SuperRig& rig, const Kin
                        {1, BindTo(super, kind.afterAppearing)}}};
 }
 
-Clip Working(Super& super, const Models::SuperRig& rig, const Kind& kind) {
-    Clip clip{.name = kind.workState, .seconds = kCycleSeconds, .loops = true, .pose = rig.motions};
+Clip Working(Super& super, const Models::SuperRig& rig, const SuperKind& kind) {
+    Clip clip{.name = kind.workState, .seconds = kSuperCycleSeconds, .loops = true, .pose = rig.motions};
     for (int shot = 0; shot < kThrowsPerCycle; ++shot) {
         const float beat = static_cast<float>(shot);
         clip.events.push_back({(beat + 0.3f) / kThrowsPerCycle, BindTo(super, &Super::PlayOilParticle)});
@@ -108,7 +108,7 @@ Clip Disappearing(const char* state, Super& super, Parts parts) {
 
 SuperMachineOperatorNew& AddSuperMachine(const MachinePlace& place) {
     using namespace SuperMachineState;
-    const Kind& kind = kKinds.at(static_cast<std::size_t>(place.plot.terrain));
+    const SuperKind& kind = kSuperKinds.at(static_cast<std::size_t>(place.plot.terrain));
     Object& giant = place.parent.AddChild("super machine", place.plot.machine.centre).SetActive(false);
     Object& body = giant.AddChild("body");
     Models::SuperRig rig = kind.addModel(body);

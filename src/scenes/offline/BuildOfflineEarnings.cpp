@@ -1,7 +1,5 @@
-#include "scenes/offline/BuildOfflineEarnings.h"
-
 #include "progression/offline/OfflineBonusManager.h"
-#include "progression/offline/SessionOpening.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
 #include "screen/main/GamePlayGuiNew.h"
@@ -40,10 +38,6 @@ void BuildOfflineEarnings(GameScene& game) {
     offer.grant.onClick.Add(manager, &OfflineBonusManager::GetX5RewardWithRv);
     offer.gems.onClick.Add(manager, &OfflineBonusManager::GetX3RewardWithGems);
     game.gui->offlineBonusManager = manager;
-}
-
-void BuildSessionOpening(GameScene& game) {
-    game.root.AddChild("session opening").Add<SessionOpening>();
 }
 
 } // namespace tarnvale

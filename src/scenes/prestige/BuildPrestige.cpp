@@ -1,9 +1,8 @@
-#include "scenes/prestige/BuildPrestige.h"
-
 #include "platform/Config.h"
 #include "platform/Platform.h"
 #include "progression/prestige/PrestigePanel.h"
 #include "progression/prestige/PrestigeSystemUi.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/AfterTutorial.h"
 #include "scenes/ui/CashOffer.h"

@@ -1,5 +1,4 @@
-#include "scenes/prompts/BuildPrompts.h"
-
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/Effects.h"
 #include "scenes/ui/Panel.h"

@@ -1,5 +1,5 @@
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/prompts/BuildPrompts.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/GamePlayGuiNew.h"

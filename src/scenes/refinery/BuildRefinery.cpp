@@ -1,10 +1,9 @@
-#include "scenes/refinery/BuildRefinery.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "production/refinery/RefineryManager.h"
 #include "production/refinery/RefineryStorageNew.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
 #include "scenes/models/refinery/RefineryModels.h"

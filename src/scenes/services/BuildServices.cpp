@@ -1,10 +1,9 @@
-#include "scenes/services/BuildServices.h"
-
 #include "core/debug/CheatPanel.h"
 #include "core/economy/GameManagerNew.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Config.h"
 #include "platform/Platform.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/Buttons.h"
 #include "scenes/ui/Panel.h"

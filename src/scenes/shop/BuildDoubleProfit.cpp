@@ -1,6 +1,6 @@
 #include "progression/doubleprofit/PermanentEarningBonus.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/shop/BuildShop.h"
 #include "scenes/ui/Offers.h"
 #include "scenes/ui/Places.h"
 

@@ -1,6 +1,6 @@
 #include "progression/free/FreeGemsTimer.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/shop/BuildShop.h"
 #include "scenes/ui/Buttons.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/CheckForShop.h"

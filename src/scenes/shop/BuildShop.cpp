@@ -1,9 +1,8 @@
-#include "scenes/shop/BuildShop.h"
-
 #include "core/tuning/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/styles/MachineStyles.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/shop/BoosterShelves.h"
 #include "scenes/shop/Shelves.h"

@@ -14,7 +14,7 @@ namespace {
 
 using namespace Ui;
 
-constexpr float kWidth = Canvas::kLeastSize.x;
+constexpr float kPageWidth = Canvas::kLeastSize.x;
 constexpr Color kWall = Color::Hex(0x2C4A86);
 constexpr int kStripes = 9;
 constexpr float kFasciaHeight = 190;
@@ -22,13 +22,13 @@ constexpr float kBoardHeight = 1000;
 
 /// A board across the page that reaches far past an edge of the safe area, to fill any inset there.
 void AddBoard(Object& safeArea, Vec2 edge, float height) {
-    Image& board = AddBox(safeArea, At(edge, {0, height}, {kWidth + 4 * kRim, kBoardHeight}), kFascia);
+    Image& board = AddBox(safeArea, At(edge, {0, height}, {kPageWidth + 4 * kRim, kBoardHeight}), kFascia);
     board.outline = kRim;
     board.outlineColor = Palette::kInk;
 }
 
 void AddAwning(Object& parent) {
-    constexpr float kStripe = kWidth / kStripes;
+    constexpr float kStripe = kPageWidth / kStripes;
     for (int i = 0; i < kStripes; ++i) {
         const float x = kStripe * (i - kStripes / 2);
         AddBox(parent, Places::FromTop(x, 206, {kStripe, 200}), Palette::kOil.WithAlpha(0.3f), kStripe / 2);
@@ -56,7 +56,7 @@ ShopFront AddShopFront(GameScene& game) {
 
     Object& column = AddColumn(shop, "column");
     column.Add<ClipRect>();
-    Object& outside = AddGroup(column, "outside").SetLocalPosition({kWidth, 0, 0});
+    Object& outside = AddGroup(column, "outside").SetLocalPosition({kPageWidth, 0, 0});
     Object& page = AddGroup(column, "page").SetLocalPosition(outside.LocalPosition());
     Image& wall = AddBox(page, Stretch(), kWall);
     wall.gradient = 0.12f;

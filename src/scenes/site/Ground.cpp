@@ -14,7 +14,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr Vec2 kMiddle{10, -40};
+constexpr Vec2 kGridMiddle{10, -40};
 constexpr float kFacetSize = 7;
 /// Facets grow from this far out, until the sheet ends.
 constexpr float kFineReach = 170;
@@ -113,7 +113,7 @@ Ground MakeGround() {
     std::vector<Corner> corners;
     for (const float z : lines) {
         for (const float x : lines) {
-            const Vec2 at = kMiddle + Vec2{x, z} +
+            const Vec2 at = kGridMiddle + Vec2{x, z} +
                             kFacetSize * Vec2{random.Float(-0.24, 0.24), random.Float(-0.24, 0.24)};
             corners.push_back({at, InlandBy(at), DesertBy(at)});
         }

@@ -8,8 +8,8 @@ namespace {
 
 using namespace Instruments;
 
-constexpr float kLoudness = 0.15f;
-constexpr float kPeak = 0.38f;
+constexpr float kMusicLoudness = 0.15f;
+constexpr float kMusicPeak = 0.38f;
 
 /// Time is counted in eighth notes, at 96 beats a minute.
 constexpr int kStepsPerBar = 8;
@@ -144,7 +144,7 @@ AudioClipPtr Compose() {
         player.Percussion();
     }
     track.Loop(kBarCount * kBar);
-    return std::move(track).Master(kLoudness, kPeak);
+    return std::move(track).Master(kMusicLoudness, kMusicPeak);
 }
 
 } // namespace

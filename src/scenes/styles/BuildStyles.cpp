@@ -1,7 +1,6 @@
-#include "scenes/styles/BuildStyles.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "progression/styles/MachineStyles.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/styles/StyleRow.h"
 #include "scenes/ui/Motion.h"

@@ -1,16 +1,16 @@
-#include "scenes/tutorial/BuildTutorial.h"
-
 #include "platform/Config.h"
 #include "platform/Platform.h"
+#include "scenes/game/Features.h"
+#include "scenes/tutorial/Tutorials.h"
 
 namespace tarnvale {
 
 void BuildTutorial(GameScene& game) {
-    BuildStationHint(game);
+    AddStationHint(game);
     if (Platform::Current().config.tutorial == Config::Tutorial::Guided)
-        BuildGuidedTutorial(game);
+        AddGuidedTutorial(game);
     else
-        BuildOlderTutorial(game);
+        AddOlderTutorial(game);
 }
 
 } // namespace tarnvale

@@ -4,8 +4,8 @@
 #include "production/stations/PsUnLocker.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/AfterTutorial.h"
-#include "scenes/tutorial/BuildTutorial.h"
 #include "scenes/tutorial/Overlays.h"
+#include "scenes/tutorial/Tutorials.h"
 #include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
@@ -27,7 +27,7 @@ UpgradeLesson AddUpgradeLesson(GameScene& game, Button& card, std::string label)
 
 } // namespace
 
-void BuildGuidedTutorial(GameScene& game) {
+void AddGuidedTutorial(GameScene& game) {
     GamePlayGuiNew& gui = *game.gui;
     const PsUnLocker& firstStation = *game.Find<RefineryManager>().firstPsUnLocker;
 

@@ -1,8 +1,8 @@
 #include "progression/chests/ChestOpenPanel.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/tutorial/BuildTutorial.h"
 #include "scenes/tutorial/Cover.h"
 #include "scenes/tutorial/Overlays.h"
+#include "scenes/tutorial/Tutorials.h"
 #include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
@@ -23,7 +23,7 @@ std::vector<Ref<Object>> PanelsToHide(GameScene& game) {
 
 } // namespace
 
-void BuildOlderTutorial(GameScene& game) {
+void AddOlderTutorial(GameScene& game) {
     GamePlayGuiNew& gui = *game.gui;
     const Announcement welcome = AddWelcome(game);
 

@@ -1,11 +1,11 @@
 #include "scenes/game/GameScene.h"
-#include "scenes/tutorial/BuildTutorial.h"
 #include "scenes/tutorial/Overlays.h"
+#include "scenes/tutorial/Tutorials.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 namespace tarnvale {
 
-void BuildStationHint(GameScene& game) {
+void AddStationHint(GameScene& game) {
     Object& overlay = AddOverlay(game, "station hint");
     // Small enough to leave the side buttons free, since the player may have other plans.
     const Speech speech = AddSpeech(overlay, Anchor::kTop, {0, -520});

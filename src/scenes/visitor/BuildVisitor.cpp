@@ -1,8 +1,7 @@
-#include "scenes/visitor/BuildVisitor.h"
-
 #include "core/economy/GameManagerNew.h"
 #include "progression/bonus/BoostersUIManagerNew.h"
 #include "progression/vip/VipScript.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/CashOffer.h"
 #include "scenes/ui/Effects.h"

@@ -15,13 +15,13 @@ using TutorialActions::Upgrade;
 
 enum Step { kWelcome, kUpgrade, kPresses, kLevelUp, kCompleted };
 
-constexpr float kResumeDelay = 2;
+constexpr float kOlderResumeDelay = 2;
 constexpr float kUpgradeDelay = 1;
 constexpr float kGiftDelay = 0.5f;
 constexpr float kPressesDelay = 10;
 constexpr float kLevelUpDelay = 5;
 constexpr float kHandSeconds = 0.7f;
-constexpr int kPressesNeeded = 10;
+constexpr int kOlderPressesNeeded = 10;
 
 } // namespace
 
@@ -84,11 +84,12 @@ void GameTutorialNew::OnStart() {
     if (TutorialStep::Current() == kWelcome)
         TutorialActions::ShowWelcome(*this, *welcomePanel, *welcomeSkipButton);
     else
-        ShowTutorialAfter(kResumeDelay);
+        ShowTutorialAfter(kOlderResumeDelay);
 }
 
 void GameTutorialNew::Update() {
-    if (tapTapTutorial->IsOn() && Input::Current().PointerWentDown() && ++_tapCounter == kPressesNeeded) {
+    if (tapTapTutorial->IsOn() && Input::Current().PointerWentDown() &&
+        ++_tapCounter == kOlderPressesNeeded) {
         HideTapTutorial();
         ShowLevelTutorial();
     }

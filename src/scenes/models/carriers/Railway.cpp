@@ -28,7 +28,7 @@ void Boiler(MeshBuilder& m, Color body) {
     m.Frustum({{0, 2.75, 3.05}, kLengthwise}, 0.3, 0.42, 0.35, kYellow.Lighter(0.45), 6);
 }
 
-void Cab(MeshBuilder& m, Color walls, Color roof) {
+void EngineCab(MeshBuilder& m, Color walls, Color roof) {
     m.Block({0, 1.6, -1.4}, {2.8, 2.9, 2.1}, walls);
     m.Extrude({{0, 4.45, -1.45}, {0, 90, 0}},
               {{-1.65, 0}, {1.65, 0}, {1.5, 0.3}, {0.6, 0.55}, {-0.6, 0.55}, {-1.5, 0.3}}, 2.6, roof);
@@ -46,7 +46,7 @@ void SteamEngine(MeshBuilder& m, Color body, Color roof) {
     m.Block({0, 0.8, 0.2}, {2.1, 0.6, 5.6}, kInk, 0);
     m.Block({0, 1.4, 0.3}, {2.3, 0.25, 5.6}, kYellow, 0);
     Boiler(m, body);
-    Cab(m, body, roof);
+    EngineCab(m, body, roof);
     SmallWheels(m, 2.3, 0.48);
     m.MirrorX([&] { m.Cylinder({{1.25, 1.65, 1.7}, kLengthwise}, 0.42, 1.25, kSilver, 6); });
     m.Prism({0, 0.5, 3}, {{-1.4, 0}, {1.4, 0}, {1.2, 0.4}, {0, 1.1}, {-1.2, 0.4}}, 0.95, body, 0.2);

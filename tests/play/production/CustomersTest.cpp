@@ -39,7 +39,8 @@ protected:
         };
         for (const auto& a : station.vehiclesList) {
             for (const auto& b : station.vehiclesList) {
-                if (a != b && a->isVehicleIsMoving && b->isVehicleIsMoving && PositionOf(*a) <= a->fuelStopPoint &&
+                if (a != b && a->isVehicleIsMoving && b->isVehicleIsMoving &&
+                    PositionOf(*a) <= a->fuelStopPoint &&
                     glm::distance(a->Owner().Position(), b->Owner().Position()) < reach(*a) + reach(*b))
                     return true;
             }
@@ -77,7 +78,6 @@ TEST_F(CustomersTest, EveryVehicleOfEveryStationIsServedAndPaysForItsUnits) {
         units += static_cast<double>(station->UnitsSold());
     }
     EXPECT_NEAR(State().money / GameManagerNew::Instance->GetCurrentEarning().Purge(), units, 0.1);
-
 }
 
 TEST_F(CustomersTest, QueuesNeitherOverlapNorJamAtAnyPace) {
@@ -91,7 +91,9 @@ TEST_F(CustomersTest, QueuesNeitherOverlapNorJamAtAnyPace) {
         Boost(boost);
         player.frameSeconds = 1 / framesPerSecond;
         const auto stations = Stations();
-        const auto touches = [&] { return std::ranges::any_of(stations, [](auto* s) { return AnyTouch(*s); }); };
+        const auto touches = [&] {
+            return std::ranges::any_of(stations, [](auto* s) { return AnyTouch(*s); });
+        };
         // Dry pumps gather a queue, which then has to clear.
         for (PatrolStation* station : stations)
             station->currentStorage = 0;
@@ -112,7 +114,8 @@ TEST_F(CustomersTest, ACustomerWaitsAtADryPumpAndLeavesHappyWithItsBarrels) {
     NewVehicleScript& first = *station.vehiclesList[0];
     NewVehicleScript& second = *station.vehiclesList[1];
     const auto barrelsOn = [](const NewVehicleScript& vehicle) {
-        return std::ranges::count_if(vehicle.simpleStorage->showBarrels, [](auto& slot) { return slot->IsOn(); });
+        return std::ranges::count_if(vehicle.simpleStorage->showBarrels,
+                                     [](auto& slot) { return slot->IsOn(); });
     };
     player.Wait(25);
     EXPECT_EQ(PositionOf(first), first.fuelStopPoint);
@@ -150,7 +153,8 @@ TEST_F(CustomersTest, ARocketRisesUprightAndItsTowerLetsGoEveryTime) {
         ASSERT_TRUE(player.WaitFor(isIn(VehicleAnimation::kRocketStationClose), 1));
         ASSERT_TRUE(player.WaitFor([&] { return rocket.Owner().Position().y > 60; }, 5));
         EXPECT_NEAR(rocket.Owner().Up().y, 1, 1e-4);
-        ASSERT_TRUE(player.WaitFor([&] { return tower.State() != VehicleAnimation::kRocketStationClose; }, 3));
+        ASSERT_TRUE(
+            player.WaitFor([&] { return tower.State() != VehicleAnimation::kRocketStationClose; }, 3));
     }
 }
 

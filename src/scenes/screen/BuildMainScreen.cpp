@@ -1,7 +1,6 @@
-#include "scenes/screen/MainScreen.h"
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Flow.h"
+#include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/screen/UpgradeCard.h"
 #include "scenes/ui/Places.h"
