@@ -10,7 +10,11 @@ flat in vec2 fieldAndInk;
 out vec4 pixel;
 
 void main() {
+#if READS_ATLAS
     vec4 texel = texture(atlas, texelAndOffset.xy);
+#else
+    vec4 texel = vec4(1.0);
+#endif
     vec2 beyond = abs(texelAndOffset.zw) - shape.xy;
     float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - shape.z +
                     (0.5 - texel.a) * fieldAndInk.x;

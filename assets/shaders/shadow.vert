@@ -1,5 +1,7 @@
 layout(location = 0) in vec3 position;
 
+uniform mat4 toClip;
+
 void main() {
-    gl_Position = vec4(position, 1.0);
+    gl_Position = toClip * vec4(position, 1.0);
 }

@@ -20,15 +20,17 @@ struct QualityLevel {
     bool movingThingsCastShadows;
     /// One particle in so many is shown.
     int particleStride;
+    /// Faces that would cover less than this much of a pixel of the window are left out.
+    float speck;
 };
 
 inline constexpr std::array<QualityLevel, Quality::kLevels> kQualityLevels{{
-    {0.7f, 0, 768, 1, false, 3},
-    {1, 0, 1024, 1, false, 2},
-    {1, 0, 1024, 1, true, 2},
-    {1.5f, 0, 1152, 1, true, 1},
-    {1, 4, 1536, 4, true, 1},
-    {1.5f, 4, 2048, 4, true, 1},
+    {0.7f, 0, 768, 1, false, 3, 2},
+    {1, 0, 1024, 1, false, 2, 0.7f},
+    {1, 0, 1024, 1, true, 2, 0.7f},
+    {1.5f, 0, 1152, 1, true, 1, 0.5f},
+    {1, 4, 1536, 4, true, 1, 0.2f},
+    {1.5f, 4, 2048, 4, true, 1, 0},
 }};
 
 } // namespace tarnvale

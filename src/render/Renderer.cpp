@@ -56,7 +56,8 @@ FrameStats Renderer::DrawToPng(const std::filesystem::path& file) {
 FrameStats Renderer::Draw(unsigned framebuffer) {
     parts->stats = {};
     const glm::ivec2 size = ScreenPixels();
-    if (const Camera* camera = Camera::Main()) {
+    const CanvasPass canvases;
+    if (const Camera* camera = Camera::Main(); camera && !canvases.HidesWorld()) {
         const QualityLevel& quality = kQualityLevels[Quality::Current().Level()];
         const glm::ivec2 sceneSize = ScreenPixels(quality.renderScale);
         const Gl::Target* scene =
@@ -74,7 +75,7 @@ FrameStats Renderer::Draw(unsigned framebuffer) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glViewport(0, 0, size.x, size.y);
-    DrawCanvases(parts->painter);
+    canvases.Draw(parts->painter);
     return parts->stats;
 }
 

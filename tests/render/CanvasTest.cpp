@@ -79,15 +79,16 @@ TEST_F(Canvases, TextIsInkedInTheMiddleWithItsOutline) {
 TEST_F(Canvases, SpritesSurviveAFullAtlasAndAMissingOneIsMagenta) {
     Square(canvas, {0, -500}).Add<Image>({.sprite = "plus", .color = kRed});
     Square(canvas, {0, 500}).Add<Image>({.sprite = "no-such-icon"});
-    // Each of these takes most of the atlas, though it lies off the screen.
-    for (const char* sprite : {"coin", "gem"})
+    // No two of these fit in a new atlas. They take their room though they lie off the screen.
+    for (const char* sprite : {"guide", "loading-picture"})
         Square(canvas, {90000, 0}).SetLocalScale(10).Add<Image>({.sprite = sprite});
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         Draw();
         EXPECT_TRUE(Shows(Pixel(0, -500), kRed));
         EXPECT_TRUE(Shows(Pixel(380, -880), kBlack));
         EXPECT_TRUE(Shows(Pixel(0, 500), {1, 0, 1}));
     }
+    EXPECT_EQ(Draw().drawCalls, 2) << "the backdrop and the sprites, since the atlas has grown to hold them";
 }
 
 } // namespace

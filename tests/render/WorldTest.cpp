@@ -4,6 +4,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "render/Studio.h"
 #include "render/world/ShadowMap.h"
 
@@ -97,6 +98,31 @@ TEST_F(World, WhatCannotBeSeenCostsNothingAndTheRestSharesItsDraws) {
     const FrameStats after = Draw();
     EXPECT_GT(after.triangles, before.triangles);
     EXPECT_EQ(after.drawCalls, before.drawCalls);
+}
+
+TEST_F(World, TheWorldIsLeftOutOnlyUnderABoxThatHidesAllOfIt) {
+    Object& canvas = Canvas::MakeOnScreen(root, "canvas", 0);
+    Object& page = UiRect::Make(canvas, "page", Stretch());
+    Image& wall = page.Add<Image>({.color = kRed});
+    EXPECT_EQ(Draw().triangles, 2);
+    EXPECT_TRUE(Shows({1, 1}, kRed));
+
+    wall.color.a = 0.5f;
+    Draw();
+    EXPECT_TRUE(Shows({1, 1}, kGround.Mixed(kRed, 0.5f)));
+
+    wall.color.a = 1;
+    page.SetLocalPosition({50, 0, 0});
+    Draw();
+    EXPECT_TRUE(Shows({1, 1}, kGround));
+}
+
+TEST_F(World, ASmallThingThrowsItsShadowOnTheGroundAndNotOnItself) {
+    const Vec3 spot{-6, 8, 0};
+    Place(spot, Tile(0.6f, kRed));
+    Draw();
+    EXPECT_TRUE(IsShadedBy(spot));
+    EXPECT_TRUE(Shows(Pixel(spot), kRed));
 }
 
 TEST_F(World, EveryQualityLevelShowsTheSameSceneInItsOwnWay) {

@@ -1,12 +1,16 @@
 #include "render/ui/Atlas.h"
 
+#include "engine/time/Time.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace tarnvale {
 
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kFirstSide = 2048;
+constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 16;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour in the atlas.
@@ -23,7 +27,7 @@ Picture WithBorder(const Picture& picture) {
 } // namespace
 
 Atlas::Atlas(std::function<void()> beforeClearing) : beforeClearing(std::move(beforeClearing)) {
-    Gl::Allocate(texture, GL_RGBA8, kSide, kSide);
+    Resize(kFirstSide);
 }
 
 Rect Atlas::Find(const Key& key, const std::function<Picture()>& paint) {
@@ -34,25 +38,23 @@ Rect Atlas::Find(const Key& key, const std::function<Picture()>& paint) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.pixels.data());
-    const Vec2 topLeft = Vec2{at + 1} / Vec2{kSide};
-    const Vec2 bottomRight = Vec2{at + picture.size - 1} / Vec2{kSide};
+    const Vec2 topLeft = Vec2{at + 1} / static_cast<float>(side);
+    const Vec2 bottomRight = Vec2{at + picture.size - 1} / static_cast<float>(side);
     return places[key] = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
 void Atlas::Bind() const {
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, *texture);
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& s) { return s.height == height && s.next.x + size.x <= kSide; });
+        shelves, [&](const Shelf& s) { return s.height == height && s.next.x + size.x <= side; });
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-        if (top + height > kSide) {
-            beforeClearing();
-            places.clear();
-            shelves.clear();
+        if (top + height > side) {
+            Clear();
             top = 0;
         }
         shelf = shelves.insert(shelves.end(), {{0, top}, height});
@@ -60,6 +62,21 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const glm::ivec2 at = shelf->next;
     shelf->next.x += size.x;
     return at;
+}
+
+void Atlas::Clear() {
+    beforeClearing();
+    places.clear();
+    shelves.clear();
+    // Full again so soon, it cannot hold one screenful, and would paint it all afresh in every frame.
+    const auto before = std::exchange(frameLastCleared, Time::Frame());
+    if (before && Time::Frame() - *before <= 1 && side < kLargestSide)
+        Resize(kLargestSide);
+}
+
+void Atlas::Resize(int newSide) {
+    side = newSide;
+    Gl::Allocate(texture.emplace(), GL_RGBA8, side, side);
 }
 
 } // namespace tarnvale

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -26,6 +27,8 @@ public:
 
 private:
     glm::ivec2 Reserve(glm::ivec2 size);
+    void Clear();
+    void Resize(int newSide);
 
     struct Shelf {
         glm::ivec2 next;
@@ -33,7 +36,9 @@ private:
     };
 
     std::function<void()> beforeClearing;
-    Gl::Texture texture;
+    std::optional<Gl::Texture> texture;
+    int side = 0;
+    std::optional<std::uint64_t> frameLastCleared;
     std::map<Key, Rect> places;
     std::vector<Shelf> shelves;
 };

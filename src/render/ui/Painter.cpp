@@ -17,6 +17,9 @@ constexpr float kWidestOutline = 0.2f;
 /// How far an outline is drawn out below its text, against its width.
 constexpr float kDrop = 0.65f;
 
+/// In square pixels. A smaller box is not worth a draw of its own.
+constexpr float kLargeBox = 20'000;
+
 constexpr Vec2 kShineDirection{0.92f, -0.39f};
 constexpr float kShineHalfWidth = 0.16f;
 constexpr Color kShine = kWhite.WithAlpha(0.6f);
@@ -128,7 +131,9 @@ void Painter::Paint(const Sheet& sheet, const Rect& area, const TextSettings& te
             const Rect field = Grown(ink, Font::kFieldReach);
             const Rect shown = Grown(ink, std::min(grown + pixelInEms, Font::kFieldReach));
             const Rect texels = atlas.Find(letter.code, [&] { return font.DistanceField(letter.code); });
-            const auto texelAt = [&](Vec2 p) { return texels.min + texels.Size() * (p - field.min) / field.Size(); };
+            const auto texelAt = [&](Vec2 p) {
+                return texels.min + texels.Size() * (p - field.min) / field.Size();
+            };
             const Vec2 pen = letter.at - Vec2{0, drop * em};
             Add(sheet, {.area = {pen + shown.min * em, pen + shown.max * em},
                         .texels = {texelAt(shown.min), texelAt(shown.max)},
@@ -152,8 +157,8 @@ void Painter::Paint(const Sheet& sheet, const Rect& area, const TextSettings& te
 }
 
 void Painter::Flush() {
-    program.Use();
-    program.Set("screenSize", Screen::Current().size);
+    program->Use();
+    program->Set("screenSize", Screen::Current().size);
     atlas.Bind();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -186,7 +191,8 @@ std::vector<Painter::Patch> Painter::SpritePatches(const Sheet& sheet, const Rec
     const Vec2 size = natural * std::min(fit.x, fit.y);
     const Rect texels = sprites.Find(image.sprite, size.x * sheet.PixelsPerUnit());
     const auto patch = [&](const Rect& part, const Rect& partTexels) {
-        return Patch{.area = part, .texels = partTexels, .ink = Ink::Sprite, .from = image.color, .core = area.Size()};
+        return Patch{
+            .area = part, .texels = partTexels, .ink = Ink::Sprite, .from = image.color, .core = area.Size()};
     };
     if (image.sliceBorder <= 0)
         return {patch({area.Centre() - size / 2.f, area.Centre() + size / 2.f}, texels)};
@@ -199,8 +205,8 @@ std::vector<Painter::Patch> Painter::SpritePatches(const Sheet& sheet, const Rec
     };
     std::vector<Patch> patches;
     for (int i = 0; i < 9; ++i)
-        patches.push_back(
-            patch(slice(area, border, i % 3, i / 3), slice(texels, texels.Size() * border / size, i % 3, i / 3)));
+        patches.push_back(patch(slice(area, border, i % 3, i / 3),
+                                slice(texels, texels.Size() * border / size, i % 3, i / 3)));
     return patches;
 }
 
@@ -221,6 +227,18 @@ void Painter::AddShine(const Sheet& sheet, Patch patch, Cuts cuts, const Rect& a
     }
 }
 
+void Painter::ChooseProgram(const Sheet& sheet, const Patch& patch) {
+    const bool isBox = patch.ink == Ink::Plain && patch.fieldDepth == 0;
+    const Vec2 pixels = patch.area.Size() * sheet.PixelsPerUnit();
+    const Gl::Program* wanted = !isBox                            ? &anyProgram
+                                : pixels.x * pixels.y > kLargeBox ? &boxProgram
+                                                                  : program;
+    if (wanted != program) {
+        Flush();
+        program = wanted;
+    }
+}
+
 void Painter::Add(const Sheet& sheet, const Patch& patch, const Cuts& cuts) {
     Polygon polygon{patch.area};
     for (const Vec3 cut : cuts)
@@ -232,6 +250,7 @@ void Painter::Add(const Sheet& sheet, const Patch& patch, const Cuts& cuts) {
     }
     if (polygon.count < 3)
         return;
+    ChooseProgram(sheet, patch);
 
     const float scale = sheet.PixelsPerUnit();
     const auto premultiplied = [&](Color color) {
@@ -240,7 +259,8 @@ void Painter::Add(const Sheet& sheet, const Patch& patch, const Cuts& cuts) {
     };
     Vertex* vertex = batch.AddFan(polygon.count);
     for (const Vec2 point : std::span{polygon.points, polygon.points + polygon.count}) {
-        const Vec2 texel = patch.texels.min + patch.texels.Size() * (point - patch.area.min) / patch.area.Size();
+        const Vec2 texel =
+            patch.texels.min + patch.texels.Size() * (point - patch.area.min) / patch.area.Size();
         const Vec2 offset = patch.fieldDepth > 0 ? Vec2{0} : point - patch.area.Centre();
         *vertex++ = {{sheet.ToPixels(point), sheet.depth},
                      {texel, offset * scale},

@@ -11,7 +11,7 @@
 
 namespace tarnvale {
 
-/// Paints flat things (boxes, sprites and texts) one over the other, all in one draw.
+/// Paints flat things (boxes, sprites and texts) one over the other, in a few draws.
 class Painter {
 public:
     /// The plane that something is painted on.
@@ -75,9 +75,13 @@ private:
     std::vector<Patch> SpritePatches(const Sheet& sheet, const Rect& area, const ImageSettings& image);
     void AddShine(const Sheet& sheet, Patch patch, Cuts cuts, const Rect& area, float position);
     void Add(const Sheet& sheet, const Patch& patch, const Cuts& cuts = {});
+    void ChooseProgram(const Sheet& sheet, const Patch& patch);
 
     FrameStats& stats;
-    Gl::Program program{"flat"};
+    Gl::Program anyProgram{"flat", "#define READS_ATLAS 1"};
+    /// For boxes alone, which it fills in about half the time.
+    Gl::Program boxProgram{"flat", "#define READS_ATLAS 0"};
+    const Gl::Program* program = &anyProgram;
     Gl::Batch<Vertex> batch;
     Atlas atlas{[this] { Flush(); }};
     Sprites sprites{atlas};

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kFewestPixels = 16;
 constexpr float kMostPixels = 1400;
+/// Against a drawing's own size. Soft light is drawn small, and so stays cheap however large it is shown.
+constexpr float kMostEnlargement = 8;
 /// A picture somewhat finer than the screen stays sharp when it falls between pixels.
 constexpr float kOversampling = 1.25f;
 constexpr Picture::Pixel kMagenta{255, 0, 255, 255};
@@ -55,7 +57,8 @@ Rect Sprites::Find(const std::string& name, float pixelsWide) {
     const float wanted = std::max(kFewestPixels, pixelsWide * kOversampling);
     const float stepped = std::exp2(std::ceil(2 * std::log2(wanted)) / 2);
     const Vec2 size = Size(name);
-    const int width = static_cast<int>(std::min(stepped, kMostPixels * std::min(1.f, size.x / size.y)));
+    const int width = static_cast<int>(
+        std::min({stepped, kMostEnlargement * size.x, kMostPixels * std::min(1.f, size.x / size.y)}));
     return atlas.Find(std::pair{name, width}, [&] { return Paint(name, width); });
 }
 

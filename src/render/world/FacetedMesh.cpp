@@ -26,7 +26,8 @@ FacetedMesh::FacetedMesh(const Mesh& mesh) {
             continue;
         const Vec3 normal = glm::normalize(across);
 
-        const bool continuesFace = std::ranges::any_of(triangle, isInFace) && inFace.size() < kMostVerticesInFace &&
+        const bool continuesFace = std::ranges::any_of(triangle, isInFace) &&
+                                   inFace.size() < kMostVerticesInFace &&
                                    glm::dot(normal, Vec3{faces.back().plane}) > kFlat;
         if (!continuesFace) {
             if (faces.size() % kFacesPerCluster == 0)
@@ -39,6 +40,7 @@ FacetedMesh::FacetedMesh(const Mesh& mesh) {
                              0});
             inFace.clear();
         }
+        faces.back().area += glm::length(across) / 2;
         for (const std::uint32_t index : triangle) {
             if (!isInFace(index)) {
                 const Mesh::Vertex& vertex = mesh.vertices[index];

@@ -23,6 +23,7 @@ struct FacetedMesh {
         std::uint32_t firstCorner;
         std::uint16_t vertexCount;
         std::uint16_t cornerCount;
+        float area = 0;
     };
 
     struct Cluster {

@@ -17,6 +17,31 @@ constexpr float kFurthestShaded = 500;
 constexpr float kSlack = 1.12f;
 constexpr float kSizesPerOctave = 6;
 constexpr float kLargestWaste = 1.45f;
+/// In texels. A face smaller than the first throws no shadow. A thing less than the second from corner to
+/// corner has no shape to speak of in the map, and throws the shadow of a blob.
+constexpr float kSpeck = 0.25f;
+constexpr float kLargestBlob = 16;
+
+/// A box round the origin that takes a little less room than a cube of side 1. It is inside out, so the sun
+/// sees only its far walls and it does not shade the thing that it stands in for.
+const FacetedMesh& Blob() {
+    static const FacetedMesh blob = [] {
+        const Bounds box{{-0.42f, -0.5f, -0.42f}, {0.42f, 0.45f, 0.42f}};
+        Mesh mesh;
+        for (int corner = 0; corner < 8; ++corner)
+            mesh.vertices.emplace_back().position = box.Corner(corner);
+        mesh.indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                        2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+        return FacetedMesh{mesh};
+    }();
+    return blob;
+}
+
+Mat4 FromBlobTo(const Bounds& bounds) {
+    constexpr float kThinnest = 0.01f;
+    const Vec3 size = glm::max(bounds.Size(), kThinnest);
+    return {Vec4{size.x, 0, 0, 0}, Vec4{0, size.y, 0, 0}, Vec4{0, 0, size.z, 0}, Vec4{bounds.Centre(), 1}};
+}
 
 /// Where on the ground a point's shadow falls.
 Vec2 ShadowOf(Vec3 point) {
@@ -92,11 +117,10 @@ void ShadowMap::Update(const std::vector<Solid>& solids, const Mat4& cameraToCli
 
 void ShadowMap::Apply(const Gl::Program& reader) const {
     glBindTexture(GL_TEXTURE_2D, (hasMovingShadows ? whole : still)->texture);
-    const Vec2 texelOnGround = covered.Size() / Vec2{size};
     reader.Set("toShadowClip", ToClip());
     reader.Set("towardsSun", kTowardsSun);
     reader.Set("shadowTexel", 1.f / Vec2{size});
-    reader.Set("shadowGrain", std::max(texelOnGround.x, texelOnGround.y));
+    reader.Set("shadowGrain", TexelSize());
 }
 
 void ShadowMap::Resize(glm::ivec2 viewSize, int side) {
@@ -131,24 +155,35 @@ Mat4 ShadowMap::ToClip() const {
             Vec4{-middle * scale, 1}};
 }
 
+float ShadowMap::TexelSize() const {
+    const Vec2 texel = covered.Size() / Vec2{size};
+    return std::max(texel.x, texel.y);
+}
+
 void ShadowMap::DrawCasters(const std::vector<Solid>& solids, bool areStatic, const Mat4& within) {
-    const Mat4 toClip = ToClip();
-    const Viewpoint sun{within, {kTowardsSun, 0}};
+    const float texel = TexelSize();
+    const Viewpoint sun{within, {kTowardsSun, 0}, kSpeck * texel * texel};
     program.Use();
+    program.Set("toClip", ToClip());
     for (const Solid& solid : solids) {
-        if (!solid.castsShadow || solid.isStatic != areStatic)
+        const Bounds& bounds = solid.mesh->bounds;
+        if (!solid.castsShadow || solid.isStatic != areStatic || !sun.MaySee(bounds, solid.toWorld))
             continue;
-        const FacetedMesh& mesh = *solid.mesh;
-        const Mat4 meshToClip = toClip * solid.toWorld;
-        sun.ForEachFace(mesh, solid.toWorld, [&](const FacetedMesh::Face& face) {
-            Vertex* out = batch.Add(face.vertexCount, {&mesh.corners[face.firstCorner], face.cornerCount});
-            for (const FacetedMesh::Vertex& in :
-                 std::span{&mesh.vertices[face.firstVertex], face.vertexCount})
-                *out++ = {meshToClip * Vec4{in.position, 1}};
-            batch.FlushIfLarge(stats);
-        });
+        if (glm::length(glm::mat3{solid.toWorld} * bounds.Size()) < kLargestBlob * texel)
+            AddCaster(Blob(), solid.toWorld * FromBlobTo(bounds), sun);
+        else
+            AddCaster(*solid.mesh, solid.toWorld, sun);
     }
     batch.Flush(stats);
+}
+
+void ShadowMap::AddCaster(const FacetedMesh& mesh, const Mat4& toWorld, const Viewpoint& sun) {
+    sun.ForEachFace(mesh, toWorld, [&](const FacetedMesh::Face& face) {
+        Vertex* out = batch.Add(face.vertexCount, {&mesh.corners[face.firstCorner], face.cornerCount});
+        for (const FacetedMesh::Vertex& in : std::span{&mesh.vertices[face.firstVertex], face.vertexCount})
+            *out++ = {toWorld * Vec4{in.position, 1}};
+        batch.FlushIfLarge(stats);
+    });
 }
 
 } // namespace tarnvale

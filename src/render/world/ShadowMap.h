@@ -9,6 +9,8 @@
 
 namespace tarnvale {
 
+class Viewpoint;
+
 /// For each spot of ground in view, the height of the highest thing between it and the sun.
 /// The texels keep to a grid on the ground, so shadows hold still as the camera moves, and the shadows of
 /// static things are drawn again only when those change or the view leaves the map.
@@ -44,7 +46,10 @@ private:
     void Resize(glm::ivec2 viewSize, int side);
     void Cover(const Rect& needed);
     Mat4 ToClip() const;
+    /// On the ground.
+    float TexelSize() const;
     void DrawCasters(const std::vector<Solid>& solids, bool areStatic, const Mat4& within);
+    void AddCaster(const FacetedMesh& mesh, const Mat4& toWorld, const Viewpoint& sun);
 
     FrameStats& stats;
     Gl::Program program{"shadow"};

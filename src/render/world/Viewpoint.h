@@ -10,27 +10,36 @@ namespace tarnvale {
 /// What the camera or the sun can see.
 class Viewpoint {
 public:
-    /// `eye` is a position with w = 1, or the direction towards a distant eye with w = 0.
-    Viewpoint(const Mat4& toClip, Vec4 eye) : eye(eye) {
+    /// `eye` is a position with w = 1, or the direction towards a distant eye with w = 0. A face that looks
+    /// smaller than `speck` is not worth drawing: that is a solid angle, or for a distant eye an area.
+    Viewpoint(const Mat4& toClip, Vec4 eye, float speck) : eye(eye), speck(speck) {
         const Mat4 rows = glm::transpose(toClip);
-        sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] - rows[2]};
+        sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1],
+                 rows[3] - rows[2]};
     }
 
-    /// Calls `visit` for each face that is turned this way, unless it is well out of view.
+    /// False only for what is certainly out of view.
+    bool MaySee(const Bounds& box, const Mat4& toWorld) const {
+        return std::ranges::none_of(sides, [&](Vec4 side) { return IsBehind(side * toWorld, box); });
+    }
+
+    /// Calls `visit` for each face that is turned this way, unless it is a speck or well out of view.
     template <class Visit>
     void ForEachFace(const FacetedMesh& mesh, const Mat4& toWorld, const Visit& visit) const {
         Sides localSides;
-        for (std::size_t i = 0; i < sides.size(); ++i) {
-            localSides[i] = sides[i] * toWorld;
-            if (IsBehind(localSides[i], mesh.bounds))
-                return;
-        }
-        const Vec4 localEye{glm::inverse(glm::mat3{toWorld}) * Vec3{eye - toWorld[3] * eye.w}, eye.w};
+        std::ranges::transform(sides, localSides.begin(), [&](Vec4 side) { return side * toWorld; });
+        const glm::mat3 axes{toWorld};
+        const Vec4 localEye{glm::inverse(axes) * Vec3{eye - toWorld[3] * eye.w}, eye.w};
+        const float localSpeck = speck / std::abs(glm::determinant(axes));
         for (const FacetedMesh::Cluster& cluster : mesh.clusters) {
             if (std::ranges::any_of(localSides, [&](Vec4 side) { return IsBehind(side, cluster.bounds); }))
                 continue;
-            for (const FacetedMesh::Face& face : std::span{&mesh.faces[cluster.firstFace], cluster.faceCount}) {
-                if (glm::dot(face.plane, localEye) > 0)
+            // A face looks as large as its area, times the eye's height over it, by the distance cubed.
+            const float distance = glm::length(axes * (Vec3{localEye} - cluster.bounds.Centre() * eye.w));
+            const float least = localSpeck * distance * distance * distance;
+            for (const FacetedMesh::Face& face :
+                 std::span{&mesh.faces[cluster.firstFace], cluster.faceCount}) {
+                if (face.area * glm::dot(face.plane, localEye) > least)
                     visit(face);
             }
         }
@@ -46,6 +55,7 @@ private:
 
     Sides sides;
     Vec4 eye;
+    float speck;
 };
 
 } // namespace tarnvale

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Trail.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "render/ui/Billboard.h"
@@ -36,6 +37,13 @@ Mat4 PlaceOf(const ParticleSystem::Particle& particle) {
     Mat4 place{glm::mat3_cast(Euler({particle.spin, particle.spin * 0.7f, 0})) * particle.size};
     place[3] = {particle.position, 1};
     return place;
+}
+
+Viewpoint ViewpointOf(const Camera& camera, const QualityLevel& quality) {
+    const float pixelAngle = 2 / (camera.Projection()[1].y * Screen::Current().size.y);
+    return {camera.Projection() * camera.View(),
+            {camera.Owner().Position(), 1},
+            quality.speck * pixelAngle * pixelAngle};
 }
 
 } // namespace
@@ -147,11 +155,11 @@ void WorldPass::DrawBackdrop(std::span<const Solid> solids, const Camera& camera
 }
 
 void WorldPass::DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality) {
-    const Viewpoint view{camera.Projection() * camera.View(), {camera.Owner().Position(), 1}};
+    const Viewpoint view = ViewpointOf(camera, quality);
     for (const Surface surface : {Surface::Water, Surface::Striped, Surface::Plain}) {
         UseProgram(surface, camera, quality);
         for (const Solid& solid : solids) {
-            if (SurfaceOf(solid.material) == surface)
+            if (SurfaceOf(solid.material) == surface && view.MaySee(solid.mesh->bounds, solid.toWorld))
                 AddSolid(solid, view);
         }
         batch.Flush(stats);

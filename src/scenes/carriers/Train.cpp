@@ -45,6 +45,7 @@ Object& AddPiece(Object& track, const Path& loop, float from, float to, float sc
     MeshBuilder m;
     Models::TrackPiece(m, line, scale);
     Object& piece = AddMesh(track, "piece", m.Build(), middle).SetActive(false);
+    piece.isStatic = true;
     piece.Get<MeshRenderer>()->castsShadow = false;
     piece.Add<TrackAnimation>(
         {.speed = kDropSeconds, .startValueY = kDropHeight, .poofParticle = AddPoof(piece)});

@@ -46,8 +46,8 @@ void TimberTower(MeshBuilder& m) {
 
 Rig AddTimberDerrick(Object& parent) {
     Rig rig = TowerRig(11.4, kRed);
-    AddMesh(parent, "slab", SharedMesh<Slab>(kConcrete.Lighter(0.35), kWood));
-    Object& tower = AddMesh(parent, "tower", SharedMesh<TimberTower>(), kTowerFoot);
+    AddFixedPart(parent, "slab", SharedMesh<Slab>(kConcrete.Lighter(0.35), kWood));
+    Object& tower = AddFixedPart(parent, "tower", SharedMesh<TimberTower>(), kTowerFoot);
     AddHoist(rig, tower, SharedMesh<SpokedWheel>(2.f, kRed, kTimber), kYellow);
     return rig;
 }
@@ -72,8 +72,8 @@ void SteelTower(MeshBuilder& m) {
 
 Rig AddSteelDerrick(Object& parent) {
     Rig rig = TowerRig(12.6, kSpeed);
-    AddMesh(parent, "slab", SharedMesh<Slab>(kSteel.Lighter(0.3), kSteelDark));
-    Object& tower = AddMesh(parent, "tower", SharedMesh<SteelTower>(), kTowerFoot);
+    AddFixedPart(parent, "slab", SharedMesh<Slab>(kSteel.Lighter(0.3), kSteelDark));
+    Object& tower = AddFixedPart(parent, "tower", SharedMesh<SteelTower>(), kTowerFoot);
     AddHoist(rig, tower, SharedMesh<SpokedWheel>(2.f, kYellow, kSteelDark), kYellow);
     return rig;
 }
@@ -102,8 +102,8 @@ void SpirePiston(MeshBuilder& m) {
 
 Rig AddSpireDerrick(Object& parent) {
     Rig rig = TowerRig(12.6, kViolet);
-    AddMesh(parent, "slab", SharedMesh<Slab>(kSteel, kTeal));
-    Object& spire = AddMesh(parent, "spire", SharedMesh<Spire>(), kTowerFoot);
+    AddFixedPart(parent, "slab", SharedMesh<Slab>(kSteel, kTeal));
+    Object& spire = AddFixedPart(parent, "spire", SharedMesh<Spire>(), kTowerFoot);
     for (const float level : {0.f, 1.f, 2.f}) {
         const float radius = 2.6f - 0.45f * level;
         Object& ring = AddMesh(spire, "ring", SharedMesh<SpireRing>(radius), {0, 3.6f + 2.5f * level, 0});

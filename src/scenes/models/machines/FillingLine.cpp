@@ -41,7 +41,7 @@ void FeedPipe(MeshBuilder& m, Vec2 well, float radius) {
 } // namespace
 
 FillingLine AddFillingLine(Object& parent, Rig& rig, const MaterialPtr& oil) {
-    Object& line = AddMesh(parent, "filling line", SharedMesh<Belt>(), {0, rig.floor, 0});
+    Object& line = AddFixedPart(parent, "filling line", SharedMesh<Belt>(), {0, rig.floor, 0});
     AddMesh(line, "oil", SharedMesh<FeedPipe>(rig.well, 0.26f), {}, oil);
     MeshRenderer& pipe = *AddMesh(line, "pipe", SharedMesh<FeedPipe>(rig.well, 0.42f)).Get<MeshRenderer>();
     pipe.castsShadow = false;

@@ -29,7 +29,7 @@ void Tower(MeshBuilder& m, Color legs, Color crown) {
 Rig AddDrilling(Object& parent, Vec2 well, Color legs, Color trim) {
     const Vec3 foot{well.x, kDeck, well.y};
     Rig rig{.floor = kDeck, .well = well, .gush = foot + kUp * (kTowerHeight + 0.8f), .trim = trim};
-    Object& tower = AddMesh(parent, "tower", SharedMesh<Tower>(legs, kYellow), foot);
+    Object& tower = AddFixedPart(parent, "tower", SharedMesh<Tower>(legs, kYellow), foot);
     Object& block = AddMesh(tower, "block", SharedMesh<TravellingBlock>(9.f, kYellow), {0, 3.6, 0});
     rig.motions.Stroke(block, {0, -3, 0});
     rig.tips.push_back(block.AddChild("tip", kUp));
@@ -56,7 +56,7 @@ void Radar(MeshBuilder& m) {
 
 Rig AddPilePlatform(Object& parent) {
     Rig rig = AddDrilling(parent, {2.7, -2.4}, kRed, kOrange);
-    AddMesh(parent, "deck", SharedMesh<PileDeck>());
+    AddFixedPart(parent, "deck", SharedMesh<PileDeck>());
     Object& radar = AddMesh(parent, "radar", SharedMesh<Radar>(), {-3, kDeck + 4.4f, -2.8});
     rig.motions.Spin(radar, kUp, 360);
     rig.tips.push_back(radar.AddChild("tip", {1.5, 0, 0}));
@@ -92,7 +92,7 @@ void Crane(MeshBuilder& m) {
 
 Rig AddJackUpPlatform(Object& parent) {
     Rig rig = AddDrilling(parent, {-2.3, -2.2}, kEnamel, kRed);
-    AddMesh(parent, "hull", SharedMesh<JackUpHull>());
+    AddFixedPart(parent, "hull", SharedMesh<JackUpHull>());
     Object& crane = AddMesh(parent, "crane", SharedMesh<Crane>(), {{2.8, kDeck + 1.3f, -1.8}, {0, 40, 0}});
     rig.motions.Sway(crane, kUp, 28);
     rig.tips.push_back(crane.AddChild("tip", {4, 6, 0}));
@@ -127,7 +127,7 @@ void Flame(MeshBuilder& m) {
 
 Rig AddFloatingPlatform(Object& parent) {
     Rig rig = AddDrilling(parent, {1.3, -2.4}, kTeal, kViolet);
-    AddMesh(parent, "deck", SharedMesh<FloatingDeck>());
+    AddFixedPart(parent, "deck", SharedMesh<FloatingDeck>());
     Object& flame = AddMesh(parent, "flame", SharedMesh<Flame>(), kFlareTip,
                             MakeMaterial({.shading = Material::Shading::Unlit}));
     flame.Get<MeshRenderer>()->castsShadow = false;

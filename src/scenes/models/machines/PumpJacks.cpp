@@ -172,8 +172,8 @@ struct JackStyle {
 
 JackStyle StyleOf(int style) {
     const std::array<JackStyle, kRigStyles> styles{{
-        {kDonkey, SharedMesh<Slab>(kConcrete.Lighter(0.35), kConcrete.Darker(0.12)), SharedMesh<DonkeyFrame>(),
-         SharedMesh<DonkeyBeam>(), SharedMesh<DonkeyCrank>(), kRed},
+        {kDonkey, SharedMesh<Slab>(kConcrete.Lighter(0.35), kConcrete.Darker(0.12)),
+         SharedMesh<DonkeyFrame>(), SharedMesh<DonkeyBeam>(), SharedMesh<DonkeyCrank>(), kRed},
         {kBow, SharedMesh<Slab>(kSteel.Lighter(0.3), kYellow), SharedMesh<BowFrame>(), SharedMesh<BowBeam>(),
          SharedMesh<BowFlywheel>(), kSpeed},
         {kTwin,
@@ -195,8 +195,8 @@ Rig AddPumpJack(Object& parent, int style) {
     const float wellAt = linkage.pivot.x + linkage.reach;
     Rig rig{.floor = kSlabHeight, .well = {wellAt, kRow}, .gush = {wellAt, 2, kRow}, .trim = look.trim};
 
-    AddMesh(parent, "slab", look.slab);
-    Object& jack = AddMesh(parent, "jack", look.frame, {{0, kSlabHeight, kRow}, kSideOn});
+    AddFixedPart(parent, "slab", look.slab);
+    Object& jack = AddFixedPart(parent, "jack", look.frame, {{0, kSlabHeight, kRow}, kSideOn});
     Object& beam = AddMesh(jack, "beam", look.beam, InSideView(linkage.pivot));
     Object& crank = AddMesh(jack, "crank", look.crank, InSideView(linkage.crank));
     Object& pitman = AddMesh(jack, "pitman", SharedMesh<Pitman>(linkage.PitmanLength(), linkage.spread));

@@ -6,6 +6,13 @@ namespace tarnvale::Models {
 
 using namespace Palette;
 
+Object& AddFixedPart(Object& parent, const std::string& name, MeshPtr mesh, const Place& place) {
+    Object& mount =
+        parent.AddChild(name, place.at).SetLocalRotation(Euler(place.turn)).SetLocalScale(place.scale);
+    AddMesh(mount, name, std::move(mesh)).isStatic = true;
+    return mount;
+}
+
 Outline Chamfered(Vec2 size, float corner) {
     const Vec2 outer = size / 2.f;
     const Vec2 inner = outer - corner;

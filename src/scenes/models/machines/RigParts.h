@@ -18,6 +18,9 @@ inline constexpr float kSlabHeight = 0.4f;
 inline constexpr Vec3 kSideOn{0, 90, 0};
 inline constexpr Vec3 kAxle{1, 0, 0};
 
+/// A part that stays where it is. Parts that move may be added to what this returns.
+Object& AddFixedPart(Object& parent, const std::string& name, MeshPtr mesh, const Place& place = {});
+
 /// A rectangle about the origin with its corners cut off.
 Outline Chamfered(Vec2 size, float corner);
 /// The floor of a machine on dry ground.
