@@ -13,7 +13,7 @@ namespace {
 
 using TutorialActions::Upgrade;
 
-enum Step { kWelcome, kUpgrade, kPresses, kLevelUp, kCompleted };
+enum OlderStep { kOlderWelcome, kOlderUpgrade, kOlderPresses, kOlderLevelUp, kOlderCompleted };
 
 constexpr float kOlderResumeDelay = 2;
 constexpr float kUpgradeDelay = 1;
@@ -26,12 +26,12 @@ constexpr int kOlderPressesNeeded = 10;
 } // namespace
 
 bool GameTutorialNew::IsTutorialCompleted() {
-    return TutorialStep::Current() >= kCompleted;
+    return TutorialStep::Current() >= kOlderCompleted;
 }
 
 void GameTutorialNew::HideWelcomePanel() {
     welcomePanel->SetActive(false);
-    TutorialStep::Set(kUpgrade);
+    TutorialStep::Set(kOlderUpgrade);
     ShowTutorialAfter(kUpgradeDelay);
 }
 
@@ -67,7 +67,7 @@ void GameTutorialNew::CloseLevelUpPanel() {
 void GameTutorialNew::HideTapTutorial() {
     tapTapTutorial->SetActive(false);
     if (!IsTutorialCompleted())
-        TutorialStep::Set(kLevelUp);
+        TutorialStep::Set(kOlderLevelUp);
 }
 
 void GameTutorialNew::OnCreate() {
@@ -81,7 +81,7 @@ void GameTutorialNew::OnStart() {
         return;
     }
     hireMachineText->firstString = capacityHireMachineString;
-    if (TutorialStep::Current() == kWelcome)
+    if (TutorialStep::Current() == kOlderWelcome)
         TutorialActions::ShowWelcome(*this, *welcomePanel, *welcomeSkipButton);
     else
         ShowTutorialAfter(kOlderResumeDelay);
@@ -101,11 +101,11 @@ void GameTutorialNew::ShowTutorialAfter(float seconds) {
 
 void GameTutorialNew::ShowTutorial() {
     switch (TutorialStep::Current()) {
-    case kUpgrade:
+    case kOlderUpgrade:
         return AssignHireEvent();
-    case kPresses:
+    case kOlderPresses:
         return ShowTapTutorial();
-    case kLevelUp:
+    case kOlderLevelUp:
         return ShowLevelUpTutorial();
     }
 }
@@ -141,7 +141,7 @@ void GameTutorialNew::UpgradeClick(Upgrade upgrade) {
     // The step is stored afterwards: it is a purchase at this step that hires the first machine.
     TutorialActions::Buy(upgrade);
     SetUpgradeOverlayActive(false);
-    TutorialStep::Set(kPresses);
+    TutorialStep::Set(kOlderPresses);
     ShowTutorialAfter(kPressesDelay);
 }
 
@@ -169,7 +169,7 @@ void GameTutorialNew::HideOtherPanels() {
 }
 
 void GameTutorialNew::TutorialIsCompleted() {
-    TutorialStep::Set(kCompleted);
+    TutorialStep::Set(kOlderCompleted);
     AnalyticEvents::Log_Tutorial_Completed_getEvent();
     Instance = nullptr;
     Owner().SetActive(false);
