@@ -48,11 +48,13 @@ const Damage kDamages[] = {
 };
 
 /// What a player has earned.
-const std::regex kProgress("Total(Money|Diamonds)|Employee|MultiplyFactor|IsPsUnlocked|storageCount|machineNo|"
-                           "upgradeNo|IsAchieved|IsClaimed|GetDailyRewardIndex|CurrentLevel");
-/// These follow from other keys, and so change when those are damaged.
+const std::regex
+    kProgress("Total(Money|Diamonds)|Employee|MultiplyFactor|IsPsUnlocked|storageCount|machineNo|"
+              "upgradeNo|IsAchieved|IsClaimed|GetDailyRewardIndex|CurrentLevel");
+/// These follow from other keys, and so change when those are damaged: a timer with no date has ended.
 const std::regex kDerived("FillBarValue|upgrade_time_seconds|IsBoostEnable|TotalActivatedBooster|"
-                          "Booster_permanent_state|IsChestCollected|IsGemsCollect|_dailyTime");
+                          "Booster_permanent_state|IsChestCollected|IsGemsCollect|_dailyTime|"
+                          "MaxBoosterTimePref|IsEarningBoostEnable|TimerExpire");
 /// These may be written afresh before anything asks what they hold.
 const std::regex kOverwritten("AbTestIsSet|DefaultMoney|FillBarValue|Revenue|ShowOffline|_dailyTime");
 
@@ -194,7 +196,9 @@ private:
     /// What stays as it is without the damage stays so with it, and money only grows.
     static void ExpectKept(const std::string& key, const Value& saved, Values& without, Values& with) {
         if (key == "TotalMoney") {
-            const auto amount = [](const Value& json) { return Money::FromJson(std::get<std::string>(json)).value(); };
+            const auto amount = [](const Value& json) {
+                return Money::FromJson(std::get<std::string>(json)).value();
+            };
             EXPECT_GE(amount(with[key]).ToDouble(), amount(saved).ToDouble());
         } else if (without[key] == saved && !std::regex_search(key, kDerived)) {
             EXPECT_EQ(with[key], saved) << key;
@@ -225,12 +229,19 @@ TEST_F(OneDamageTest, APaidBoosterOutlivesItsCount) {
 TEST_P(DamageTest, ANewPlayerWhoseTuningDocumentIsAllLikeThat) {
     nlohmann::json values{{"abTestUsers", 100}};
     for (const TuningEntry& entry : TuningTable()) {
-        const Value sound = std::visit([]<class T>(const T& held) -> Value {
-            if constexpr (std::is_same_v<T, float>) return double{held}; else return held; }, entry.FailOver());
+        const Value sound = std::visit(
+            []<class T>(const T& held) -> Value {
+                if constexpr (std::is_same_v<T, float>)
+                    return double{held};
+                else
+                    return held;
+            },
+            entry.FailOver());
         std::visit([&](const auto& held) { values[entry.key] = held; }, Damaged(sound, GetParam()));
     }
     const nlohmann::json document{{"defaultValues", values}, {"abTests", nlohmann::json::object()}};
-    const LoopbackHttpServer server({{"/", {.body = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}}});
+    const LoopbackHttpServer server(
+        {{"/", {.body = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}}});
     player.options.config.tuningUrl = server.Url("/");
 
     Start();
@@ -243,9 +254,7 @@ TEST_P(DamageTest, ANewPlayerWhoseTuningDocumentIsAllLikeThat) {
     EXPECT_EQ(server.RequestCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamageTest,
-                         testing::ValuesIn(kDamages),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Kinds, DamageTest, testing::ValuesIn(kDamages), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tarnvale
