@@ -7,12 +7,15 @@
 namespace tarnvale {
 namespace {
 
+constexpr int kMinutes = 4;
+
 class RandomPlayerTest : public testing::TestWithParam<int> {};
 
-// `tarnvale-random-player --minutes 4 SEED` plays the same game, and keeps its script.
 TEST_P(RandomPlayerTest, FindsNoFault) {
     const TempFolder folder;
-    RandomPlayer(GetParam(), folder.Path()).Play(4 * 60);
+    EXPECT_NO_THROW(RandomPlayer(GetParam(), folder.Path()).Play(kMinutes * 60))
+        << "That script goes with the test. For one that stays: tarnvale-random-player --minutes " << kMinutes
+        << ' ' << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, testing::Range(1, 7), testing::PrintToStringParamName());

@@ -17,6 +17,7 @@ using Commands = std::vector<std::string>;
 constexpr std::array kSpans{0, 2, 20, 70, 400, 2'000, 4'000, 15'000, 50'000, 90'000, 700'000, 40'000'000};
 /// What a player's habit multiplies the weight of a move by.
 constexpr std::array kHabits{1, 1, 8, 8, 8, 24};
+constexpr std::array kFrames{0.0167, 0.05, 0.05, 0.05, 0.1, 0.33};
 constexpr std::array kSizes{"540x1080", "360x840", "768x1024", "900x900", "1600x900"};
 
 /// Purposeful runs of taps, which reach what blind ones seldom do.
@@ -122,7 +123,16 @@ const std::vector<Move> kMoves{
          return Commands{OneOf(random, {"network on", "network off"})};
      }},
     {5, [](Random& random) { return Commands{fmt::format("size {}", random.Pick(kSizes))}; }},
+    {1,
+     [](Random& random) {
+         return Commands{OneOf(random, {"safearea 0 0", "safearea 60 40"})};
+     }},
+    {1, [](Random& random) { return Commands{fmt::format("frame {}", random.Pick(kFrames))}; }},
     {1, [](Random&) { return Commands{"lowmemory"}; }},
+    {1,
+     [](Random& random) {
+         return Commands{"focus off", fmt::format("relaunch {}", Span(random))};
+     }},
     {4, [](Random& random) { return Commands{fmt::format("relaunch {}", Span(random))}; }},
     {2, [](Random& random) { return Commands{fmt::format("crash {}", Span(random))}; }},
 };
