@@ -49,6 +49,27 @@ TEST(SiteLayout, EveryStationHasALongLaneOfItsOwnThatBeltsBridge) {
     }
 }
 
+TEST(SiteLayout, TheStartingViewShowsTheEarlyGameClearOfTheInterface) {
+    // From -1 to 1 across a 1:2 window: between the two bars, and where the buttons line its sides.
+    constexpr Rect kOpen{{-1, -0.55}, {1, 0.8}};
+    constexpr Vec2 kButtonsFrom{0.68, 0.08};
+    std::vector<Pad> pads{kVisitorStage, Stations()[0].pad, Stations()[1].pad};
+    for (const MachinePlot& plot : MachinePlots()) {
+        if (plot.terrain == Terrain::Land)
+            pads.insert(pads.end(), {plot.machine, plot.storage});
+    }
+    const float up = std::tan(glm::radians(kCamera.maxFieldOfView / 2));
+    for (const Pad& pad : pads) {
+        for (const float side : {-0.5f, 0.5f}) {
+            const Vec3 edge = pad.centre + Vec3{side * pad.size.x, 0, 0};
+            const Vec3 seen = glm::inverse(kCamera.Rotation()) * (edge - kCamera.PositionFor(kCamera.startFocus));
+            const Vec2 at = Vec2{2 * seen.x, seen.y} / (seen.z * up);
+            EXPECT_TRUE(kOpen.Contains(at) && (std::abs(at.x) < kButtonsFrom.x || at.y < kButtonsFrom.y))
+                << edge.x << ", " << edge.z;
+        }
+    }
+}
+
 class LandscapeTest : public EngineFixture {
 protected:
     LandscapeTest() {

@@ -49,7 +49,7 @@ const Gallery kMachines{
     {"machines.water.1", Machine(AddPlatform, 1, kAboveSea)},
     {"machines.water.2", Machine(AddPlatform, 2, kAboveSea)},
     {"machines.water.super", Giant(AddSiphon, kAboveSea)},
-    {"machines.plot.staked", Still<StakedPlot>(Palette::kSoil)},
+    {"machines.plot.staked", Still<StakedPlot>(Palette::kSand, Palette::kSoil)},
     {"machines.plot.buoyed", Still<BuoyedPlot>()},
     {"machines.plot.yard", Still<StorageYard>(Palette::kRed, false)},
 };

@@ -9,7 +9,7 @@ namespace tarnvale {
 namespace {
 
 constexpr float kMachineView = 22;
-constexpr float kStationView = 26;
+constexpr float kStationView = 35;
 constexpr float kTrainView = 32;
 /// Looking this far short of a subject lifts it clear of the guide's card.
 constexpr Vec3 kAboveTheGuide{0, 0, 12};
@@ -36,7 +36,7 @@ void BuildCamera(GameScene& game) {
          .machineUnlockFocus =
              view(firstMachine + kAboveTheGuide, kMachineView),
          .trainUnlockFocus = view(firstTrainRun + 1.7f * kAboveTheGuide, kTrainView),
-         .processUnlockPoint = view(Site::Stations().front().pad.centre, kStationView),
+         .processUnlockPoint = view(Site::kFirstStationView, kStationView),
          .followOffset = Site::kCamera.PositionFor(kAboveTheGuide)});
     game.economy->cameraController = game.camera;
 }

@@ -21,11 +21,12 @@ using Site::Terrain;
 Object& AddMarks(const MachinePlace& place) {
     const Vec3 centre = place.plot.machine.centre;
     if (place.plot.terrain == Terrain::Sea)
-        return AddMesh(place.parent, "marks", SharedMesh<Models::BuoyedPlot>(),
-                       {centre.x, Site::kSeaLevel, centre.z});
-    const Color ground = place.plot.terrain == Terrain::Land ? Palette::kSoil.Lighter(0.15f)
-                                                             : Palette::kSandDark.Mixed(Palette::kRock, 0.4f);
-    return AddMesh(place.parent, "marks", SharedMesh<Models::StakedPlot>(ground), centre);
+        return AddMesh(place.parent, "marks", SharedMesh<Models::BuoyedPlot>(), {centre.x, Site::kSeaLevel, centre.z});
+    using namespace Palette;
+    const MeshPtr staked = place.plot.terrain == Terrain::Land
+                               ? SharedMesh<Models::StakedPlot>(kGrass.Mixed(kSand, 0.4f), kSoil.Lighter(0.1f))
+                               : SharedMesh<Models::StakedPlot>(kSandDark.Mixed(kRock, 0.25f), kRock);
+    return AddMesh(place.parent, "marks", staked, centre);
 }
 
 /// Enters the plot's machine in the list of each style, and returns its super machine.

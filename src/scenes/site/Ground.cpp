@@ -24,6 +24,7 @@ constexpr float kWetSandWidth = 2.2f;
 constexpr float kSurfWidth = 9;
 
 constexpr Color kDryGrass = Color::Hex(0xB5CC62);
+constexpr Color kLushGrass = Color::Hex(0x9AD45C);
 
 struct Corner {
     Vec2 at;
@@ -81,7 +82,8 @@ void FillSea(MeshBuilder& m, const Facet& facet) {
 void Paint(MeshBuilder& land, MeshBuilder& sea, Facet facet, Random& random) {
     const Vec2 middle = (facet[0].at + facet[1].at + facet[2].at) / 3.f;
     const float tone = 0.75f * glm::smoothstep(0.2f, 0.8f, Patchiness(middle, 24)) + random.Float(0, 0.25);
-    const Color grass = kGrass.Mixed(kGrassDark, tone);
+    const float lushness = glm::smoothstep(0.45f, 0.8f, Patchiness(middle + 300.f, 17));
+    const Color grass = kGrass.Mixed(kGrassDark, tone).Mixed(kLushGrass, lushness * random.Float(0.45, 0.8));
     const Color sand = kSand.Mixed(kSandDark, 0.7f * tone);
 
     Facet inland = TakeAbove(facet, &Corner::inland, kBeachWidth);

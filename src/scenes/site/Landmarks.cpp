@@ -55,17 +55,27 @@ void Footpath(Scenery& scenery, const Polyline& through, float width) {
     scenery.clearings.Add(*path, width);
 }
 
-/// The green beside the train loop and the verges round it: what a new player sees first.
+/// Round the first machine: what a new player sees first.
+void Meadow(Scenery& scenery) {
+    scenery.Settle(SharedMesh<Pond>(kFootpath), Spot(-21.4, 3.6, 200, 0.72));
+    scenery.Settle(SharedMesh<OrchardTree>(0), Spot(-0.8, 27, 0, 1.1));
+    scenery.Settle(SharedMesh<Field>(Vec2{8, 3.6}, Crop::Tulips), Spot(-9, 28));
+    scenery.Settle(SharedMesh<OrchardTree>(2), Spot(-5.6, -4.5, 40, 0.9));
+    int seed = 0;
+    for (const Place& place : {Spot(-5.8, 15.4), Spot(-22, -2.4), Spot(-14, -1), Spot(-22, -17.5), Spot(-20, 44),
+                               Spot(9, 42), Spot(-5.6, -29)})
+        scenery.Lay(SharedMesh<Flowers>(++seed % 3), place);
+}
+
+/// Inside the little train's circuit.
 void Green(Scenery& scenery) {
-    TurningWindmill(scenery, Spot(-41, -19, 15));
-    scenery.Settle(SharedMesh<Pond>(kFootpath), Spot(-41.5, -6.5));
-    scenery.Settle(SharedMesh<OrchardTree>(0), Spot(-2.5, 26));
-    scenery.Settle(SharedMesh<Field>(Vec2{9, 5.4}, Crop::Tulips), Spot(-32, 45));
-    scenery.Settle(SharedMesh<HayBales>(), Spot(-47, -21, 30, 0.8));
+    TurningWindmill(scenery, Spot(-41, -18, 15));
+    scenery.Settle(SharedMesh<HayBales>(), Spot(-47.5, -20, 30, 0.8));
+    scenery.Settle(SharedMesh<Paddock>(Vec2{12, 9}), Spot(-43.5, -6));
 }
 
 void Village(Scenery& scenery) {
-    Footpath(scenery, {{-14, 0, 39}, {-30, 0, 39}, {-43, 0, 33}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
+    Footpath(scenery, {{-14, 0, 40}, {-30, 0, 40}, {-43, 0, 33}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
              2.8);
     Footpath(scenery, {{-68, 0, 17}, {-66, 0, 6}, {-69, 0, -6}}, 2.8);
     scenery.Settle(SharedMesh<Chapel>(), Spot(-69, -13));
@@ -102,11 +112,17 @@ void Farms(Scenery& scenery) {
     TurningWindmill(scenery, Spot(20, 158, -10, 1.2));
 }
 
+void OasisGrass(MeshBuilder& m) {
+    m.Patch({{0, 0.02, 0}, Vec3{0}, {1.15, 1, 1}}, Blob(12, 14, 5), kGrass.Mixed(kSand, 0.55));
+    m.Patch({{0, 0.05, 0}, Vec3{0}, {1.15, 1, 1}}, Blob(10, 14, 5), kGrass.Mixed(kSand, 0.12));
+}
+
 void Desert(Scenery& scenery) {
-    scenery.Settle(SharedMesh<Pond>(kGrass), Spot(-17, -72, 40, 1.25));
+    scenery.Lay(SharedMesh<OasisGrass>(), Spot(-16, -74));
+    scenery.Settle(SharedMesh<Pond>(kFootpath), {{-16, 0.05, -72}, {0, 40, 0}, Vec3{1.4}});
     int seed = 0;
     for (const Place& place :
-         {Spot(-25, -76, 0), Spot(-19, -81, -70), Spot(-9, -77, 200), Spot(-25, -67, 30, 0.8)})
+         {Spot(-25, -76, 0), Spot(-19, -81, -70), Spot(-8, -78, 200), Spot(-26, -68, 30, 0.8)})
         scenery.Settle(SharedMesh<Palm>(++seed % 3), place);
     for (const Place& place : {Spot(-70, -62, 15), Spot(-79, -69, -10), Spot(-69, -75, 5)})
         scenery.Settle(SharedMesh<AdobeHut>(++seed % 2), place);
@@ -147,6 +163,7 @@ void Sea(Scenery& scenery) {
 } // namespace
 
 void BuildLandmarks(Scenery& scenery) {
+    Meadow(scenery);
     Green(scenery);
     Village(scenery);
     Farms(scenery);

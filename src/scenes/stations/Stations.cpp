@@ -45,7 +45,7 @@ const Location& LocationOf(const StationPlan& plan) {
 
 Object& AddLot(Object& parent, const StationPlan& plan) {
     const Color ground =
-        plan.terrain == Terrain::Land ? Palette::kSoil.Lighter(0.15f) : Palette::kRock.Lighter(0.25f);
+        plan.terrain == Terrain::Land ? Palette::kSand.Mixed(Palette::kSoil, 0.35f) : Palette::kRock.Lighter(0.3f);
     const MeshPtr mesh = plan.terrain == Terrain::Sea ? SharedMesh<Models::VacantBerth>()
                                                       : SharedMesh<Models::VacantLot>(ground);
     Object& lot = AddMesh(parent, "lot", mesh, plan.pad.centre);

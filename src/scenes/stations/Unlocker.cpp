@@ -19,6 +19,8 @@ constexpr Vec2 kSignCanvas = Models::kSignSize * (100 / kMetresPer100);
 Text& AddPrice(Object& board, const std::string& label) {
     Object& canvas =
         Canvas::MakeInWorld(board, "price", kUp * Models::kSignMiddle, kSignCanvas, kMetresPer100);
+    // A sheen, which takes the glare off the face's pure tint.
+    Ui::AddBox(canvas, Stretch(23, 23, 23, 23), Palette::kCard.WithAlpha(0.16f), 43);
     Ui::AddPicture(canvas, At({-138, 0}, {132, 132}), "station");
     return Ui::AddOutlined(canvas, At({62, 0}, {262, 130}), "", 112, label);
 }
@@ -57,7 +59,7 @@ PsUnLocker& AddUnlocker(Object& parent, const Site::StationPlan& plan, PatrolSta
     TapToUnlock& sign = AddSign(unlocker, tint, isFirst);
     station.areaToHide.push_back(sign.Owner());
 
-    Object& view = AddView(unlocker);
+    Object& view = isFirst ? AddCameraPoint(unlocker, Site::kFirstStationView) : AddView(unlocker);
     auto& seller = unlocker.Add<PsUnLocker>(
         {.patrolStation = station, .tapToUnlock = sign, ._sharedMaterial = tint},
         LockerWiring{.machineType = MachineType::PatrolStation, .cameraFocus = view, .barIcon = "station"});

@@ -120,9 +120,9 @@ void AddFlight(Animator& animator, Object& balloon, VIPLandingController& contro
 VipScript& AddLanding(Object& site) {
     Object& plaza = site.AddChild("visitor's plaza", Site::kVisitorStage.centre);
     AddMesh(plaza, "paving", SharedMesh<VisitorPlaza>(Site::kVisitorStage.size)).isStatic = true;
-    Object& lowerTier = AddMesh(plaza, "tier", SharedMesh<PodiumTier>(3.2f, Palette::kConcrete), kPodiumSpot);
+    Object& lowerTier = AddMesh(plaza, "tier", SharedMesh<PodiumTier>(3.2f, Palette::kCard), kPodiumSpot);
     Object& upperTier =
-        AddMesh(plaza, "tier", SharedMesh<PodiumTier>(2.5f, Palette::kCard), kPodiumSpot + kUp * 0.05f);
+        AddMesh(plaza, "tier", SharedMesh<PodiumTier>(2.5f, Palette::kRed), kPodiumSpot + kUp * 0.05f);
 
     Object& root = plaza.AddChild("visit");
     Object& party = root.AddChild("party").SetActive(false);

@@ -19,6 +19,11 @@ void Kerb(MeshBuilder& m) {
     }
 }
 
+void Pallet(MeshBuilder& m, Vec3 centre) {
+    for (const float x : {-0.85f, 0.f, 0.85f})
+        m.Ribbon({centre + Vec3{x, 0, -2.2}, centre + Vec3{x, 0, 2.2}}, 0.7, kTimber.Lighter(0.3f));
+}
+
 void Container(MeshBuilder& m, Color color) {
     m.Block({0, 0, 0}, {4.2, 1.9, 2}, color, 0.08);
     for (int rib = -2; rib <= 2; ++rib)
@@ -30,7 +35,9 @@ void Container(MeshBuilder& m, Color color) {
 void ExportDock(MeshBuilder& m) {
     m.Prism({0, 0, 0}, Chamfered({18, 10.6}, 1), kDockFloor.y - 0.04f, kConcrete, 0.1);
     m.Patch(kDockFloor, Chamfered({15, 5.8}, 0.5), kYellow);
-    m.Patch(kDockFloor + kUp * 0.04f, Chamfered({14.4, 5.2}, 0.4), kSteel);
+    m.Patch(kDockFloor + kUp * 0.04f, Chamfered({14.4, 5.2}, 0.4), kSteelDark);
+    for (int bay = -2; bay <= 2; ++bay)
+        Pallet(m, kDockFloor + Vec3{2.8f * static_cast<float>(bay), 0.08f, 0});
     m.MirrorZ([&] { Kerb(m); });
     m.At({0, kDockFloor.y - 0.04f, -3.2}, [&] {
         m.At({6.2, 0, 0}, [&] { Cabin(m, {3.8, 3, 2.2}, kEnamel, kRed); });

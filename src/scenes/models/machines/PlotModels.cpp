@@ -63,16 +63,17 @@ void StorageYard(MeshBuilder& m, Color trim, bool isAtSea) {
     });
 }
 
-void StakedPlot(MeshBuilder& m, Color ground) {
-    m.Patch({0, 0.14, 0}, Chamfered({11, 11}, 1.2), ground);
+void StakedPlot(MeshBuilder& m, Color ground, Color earth) {
+    m.Patch({0, 0.1, 0}, Chamfered({11, 11}, 1.2), ground);
+    m.Disc({{0.1, 0.14, 1.3}, {0, 15, 0}, {1.25, 1, 0.9}}, 2.9, earth, 9);
     OilSeep(m, 0.18);
     m.Around(4, [&] {
         m.Block({kCorner, 0, kCorner}, {0.5, 1.6, 0.5}, kTimber, 0);
         Tape(m, 1.2);
     });
     m.At({0, 0, -1.6}, [&] { PadlockSign(m); });
-    m.Lump({-3, 0.1, -2.8}, 1.1, ground.Darker(0.12), 3);
-    m.BandedLathe({3.1, 0.14, -0.6}, {{0.55, 0}, {0.38, 0.5}, {0.25, 0.9}, {0.08, 1.4}},
+    m.Lump({-3, 0.1, -2.8}, 1.1, earth, 3);
+    m.BandedLathe({3.1, 0.1, -1.6}, {{0.55, 0}, {0.38, 0.5}, {0.25, 0.9}, {0.08, 1.4}},
                   {kOrange, kEnamel, kOrange}, 6);
 }
 

@@ -31,6 +31,17 @@ void Window(MeshBuilder& m, Vec3 centre, Color frame) {
     m.Panel({centre + kForward * 0.06f}, {0.85, 0.85}, kGlass);
 }
 
+/// Painted on a wall that faces +Z.
+void RocketEmblem(MeshBuilder& m) {
+    m.Disc({Vec3{0}, {90, 0, 0}}, 5, kSlate, 16);
+    m.MirrorX([&] {
+        m.Face({{0, -2, 0.05}, {2.4, -3, 0.05}, {2.1, -1.2, 0.05}, {0, 0.8, 0.05}}, kRed);
+        m.Face({{0, -4.2, 0.05}, {0.8, -2, 0.05}, {0, -2, 0.05}}, kYellow);
+        m.Face({{0, -2, 0.1}, {1, -2, 0.1}, {1.3, 0.6, 0.1}, {0.9, 2.4, 0.1}, {0, 4, 0.1}}, kCard);
+    });
+    m.Disc({{0, 1, 0.15}, {90, 0, 0}}, 0.6, kSpeed, 8);
+}
+
 } // namespace
 
 void Cottage(MeshBuilder& m, int seed) {
@@ -141,10 +152,17 @@ void RocketHall(MeshBuilder& m) {
     m.Block({0, 0, -10}, {13, 20, 20}, kCard);
     m.Block({0, 15.5, -10.2}, {13.3, 2, 20}, kSlate, 0);
     m.Block({0, 20, -10}, {11, 0.5, 18}, kSteel);
-    for (const float z : {-5.f, -10.f, -15.f}) {
-        m.Cylinder({0, 20.5, z}, 1.4, 0.9, kConcrete, 8);
-        m.Block({0, 0, z}, {13.2, 13, 1.6}, kGlass, 0);
-    }
+    m.Block({0, 0, -10.2}, {13.3, 1.6, 20}, kRed, 0);
+    for (const float z : {-4.f, -8.f})
+        m.Cylinder({0, 20.5, z}, 1.3, 0.9, kConcrete, 8);
+    m.Cylinder({0, 20.5, -14.5}, 2.9, 1, kRed, 10);
+    m.Dome({0, 21.5, -14.5}, 2.6, kGlass, 10);
+    m.MirrorX([&] {
+        m.At({{6.56, 8.6, -10}, {0, 90, 0}}, [&] {
+            RocketEmblem(m);
+            m.MirrorX([&] { m.Panel({7.2, 0, 0}, {1.6, 11}, kGlass); });
+        });
+    });
     m.Panel({0, 9.3, 0.03}, {10.4, 18.6}, kYellow);
     m.Panel({0, 9, 0.07}, {9, 18}, kOil);
 }

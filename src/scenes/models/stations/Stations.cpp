@@ -167,8 +167,9 @@ void VacantLot(MeshBuilder& m, Color ground) {
     });
     for (int layer = 0; layer < 3; ++layer)
         m.Block({{-2.7, 0.15 + layer * 0.35, 0}, {0, layer * 14 - 10, 0}}, {3.4, 0.35, 1.6},
-                kTimber.Lighter(static_cast<float>(layer) * 0.1f), 0);
-    m.Cone({2.6, 0.15, -0.3}, 1.9, 1.7, kConcrete, 7);
+                kWood.Mixed(kYellow, static_cast<float>(layer) * 0.3f), 0);
+    for (const Vec3 at : {Vec3{1.7, 0.15, 0}, Vec3{3.5, 0.15, 0.2}, Vec3{2.6, 1.15, 0.1}})
+        m.Block({at}, {1.6, 1, 2}, kRed.Mixed(kRock, at.y > 1 ? 0.2f : 0.45f), 0);
 }
 
 void VacantBerth(MeshBuilder& m) {
