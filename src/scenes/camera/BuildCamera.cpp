@@ -9,7 +9,7 @@ namespace tarnvale {
 namespace {
 
 constexpr float kMachineView = 22;
-constexpr float kStationView = 35;
+constexpr float kStationView = 26;
 constexpr float kTrainView = 32;
 /// Looking this far short of a subject lifts it clear of the guide's card.
 constexpr Vec3 kAboveTheGuide{0, 0, 12};
@@ -23,7 +23,6 @@ void BuildCamera(GameScene& game) {
                                               .bounds = Site::kCamera.bounds,
                                               .minFieldOfView = Site::kCamera.minFieldOfView,
                                               .maxFieldOfView = Site::kCamera.maxFieldOfView});
-    
 
     const auto view = [&](Vec3 focus, float fieldOfView) {
         return CameraFocusProperties{AddCameraPoint(game.site, focus), fieldOfView};
@@ -33,10 +32,9 @@ void BuildCamera(GameScene& game) {
     game.camera = rig.Add<CameraController>(
         {.mobileTouchCamera = touchCamera,
          .defaultPosition = view(Site::kCamera.startFocus, Site::kCamera.maxFieldOfView),
-         .machineUnlockFocus =
-             view(firstMachine + kAboveTheGuide, kMachineView),
+         .machineUnlockFocus = view(firstMachine + kAboveTheGuide, kMachineView),
          .trainUnlockFocus = view(firstTrainRun + 1.7f * kAboveTheGuide, kTrainView),
-         .processUnlockPoint = view(Site::kFirstStationView, kStationView),
+         .processUnlockPoint = view(Site::Stations().front().pad.centre, kStationView),
          .followOffset = Site::kCamera.PositionFor(kAboveTheGuide)});
     game.economy->cameraController = game.camera;
 }

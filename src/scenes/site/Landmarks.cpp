@@ -62,8 +62,8 @@ void Meadow(Scenery& scenery) {
     scenery.Settle(SharedMesh<Field>(Vec2{8, 3.6}, Crop::Tulips), Spot(-9, 28));
     scenery.Settle(SharedMesh<OrchardTree>(2), Spot(-5.6, -4.5, 40, 0.9));
     int seed = 0;
-    for (const Place& place : {Spot(-5.8, 15.4), Spot(-22, -2.4), Spot(-14, -1), Spot(-22, -17.5), Spot(-20, 44),
-                               Spot(9, 42), Spot(-5.6, -29)})
+    for (const Place& place : {Spot(-5.8, 15.4), Spot(-22, -2.4), Spot(-14, -1), Spot(-22, -17.5),
+                               Spot(-20, 44), Spot(9, 42), Spot(-5.6, -29)})
         scenery.Lay(SharedMesh<Flowers>(++seed % 3), place);
 }
 
@@ -75,8 +75,10 @@ void Green(Scenery& scenery) {
 }
 
 void Village(Scenery& scenery) {
-    Footpath(scenery, {{-14, 0, 40}, {-30, 0, 40}, {-43, 0, 33}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
-             2.8);
+    Footpath(
+        scenery,
+        {{-14, 0, 40}, {-30, 0, 40}, {-43, 0, 33}, {-56, 0, 26}, {-68, 0, 17}, {-84, 0, 19}, {-104, 0, 12}},
+        2.8);
     Footpath(scenery, {{-68, 0, 17}, {-66, 0, 6}, {-69, 0, -6}}, 2.8);
     scenery.Settle(SharedMesh<Chapel>(), Spot(-69, -13));
     scenery.Settle(SharedMesh<Well>(), Spot(-62.5, 15));
@@ -148,6 +150,8 @@ void Sea(Scenery& scenery) {
     Float(scenery, SharedMesh<SailingBoat>(kRed), {80.5, -4}, 160);
     Float(scenery, SharedMesh<SailingBoat>(kYellow), {118, -36}, 70);
     Float(scenery, SharedMesh<SailingBoat>(kCard), {84, -216}, -110);
+    Float(scenery, SharedMesh<SailingBoat>(kSpeed), {96, -103}, 100);
+    Float(scenery, SharedMesh<SailingBoat>(kRed), {100, -143}, -70);
     for (const Vec2 at : {Vec2{53, -36}, Vec2{78, -38}, Vec2{104, -20}, Vec2{106, -60}, Vec2{54, -66}})
         Float(scenery, SharedMesh<Buoy>(kRed), at);
     // A row of buoys parts each way in from the way out.

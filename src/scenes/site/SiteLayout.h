@@ -108,9 +108,6 @@ inline constexpr RefineryPlan kRefinery{.pad = {{16, 0, -19}, {26, 28}},
                                         .helicopterDrop = {25, 0, -11},
                                         .sorter = {{12, 0, -1}, {6, 6}}};
 inline constexpr Pad kVisitorStage{{-7, 0, 39}, {16, 13}};
-/// What the camera looks at to show the first station. The tutorial ends there, so it leans towards the
-/// first machine.
-inline constexpr Vec3 kFirstStationView{11, 0, 17};
 inline constexpr Vec3 kLighthouse{106, 0, 1};
 
 /// Four on land, four in the desert and four at sea, each four in the order in which they are hired.

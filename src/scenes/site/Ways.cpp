@@ -1,3 +1,5 @@
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Object.h"
 #include "scenes/Palette.h"
 #include "scenes/models/nature/Landforms.h"
 #include "scenes/models/nature/Plants.h"
@@ -5,6 +7,7 @@
 #include "scenes/models/props/Outdoors.h"
 #include "scenes/site/Geography.h"
 #include "scenes/site/Scenery.h"
+#include "screen/effects/OffsetsMovement.h"
 
 namespace tarnvale::Site {
 
@@ -22,6 +25,7 @@ constexpr float kPaint = kPavingHeight;
 constexpr float kCovered = 14;
 constexpr float kRunwayEnd = 24;
 constexpr float kLaunchPadRadius = 6;
+constexpr float kConveyorWidth = 6;
 constexpr float kCaveScale = 1.4f;
 
 void Strip(MeshBuilder& m, const Polyline& line, float layer, float width, Color color, float offset = 0) {
@@ -63,8 +67,7 @@ void Crawlerway(MeshBuilder& m, const Lane& lane) {
     const Vec3 stop = lane.path->PointAt(lane.fuelStop);
     const Polyline line{lane.path->PointAt(0), stop};
     Strip(m, line, kBed, lane.width, kConcrete);
-    for (const float side : {-2.f, 2.f})
-        Strip(m, line, kSurface, 1.3, kSteel, side);
+    EdgeLines(m, {line[0], stop - Vec3{kLaunchPadRadius - 1, 0, 0}}, kConveyorWidth, 0.4, kYellow);
     m.Disc({stop + kUp * (kSurface + 0.015f)}, kLaunchPadRadius, kYellow, 16);
     m.Disc({stop + kUp * kPaint}, kLaunchPadRadius - 0.7f, kRoad, 16);
 }
@@ -125,6 +128,20 @@ void StreetLamps(Scenery& scenery, const Lane& lane) {
     }
 }
 
+/// What carries the rockets from their hall to the launch pad.
+void Conveyor(Scenery& scenery, const Lane& lane) {
+    const Vec3 start = lane.path->PointAt(0);
+    const Vec3 way = lane.path->PointAt(lane.fuelStop) - start;
+    MeshBuilder m;
+    m.Ribbon({Vec3{0}, way / kConveyorWidth}, 1, kSteelDark);
+    Object& band =
+        scenery.PutMoving(m.Build(), {start + kUp * (kBed + 0.025f), Vec3{0}, Vec3{kConveyorWidth}});
+    MeshRenderer& look = *band.Get<MeshRenderer>();
+    look.material = MakeMaterial({.shading = Material::Shading::Striped});
+    look.castsShadow = false;
+    band.Add<OffsetsMovement>({.scrollSpeed = 0.4f});
+}
+
 } // namespace
 
 void DirtTrack(MeshBuilder& m, const Path& loop) {
@@ -154,6 +171,7 @@ void BuildWays(Scenery& scenery) {
             scenery.Settle(SharedMesh<Hangar>(), MouthAt(lane.path->PointAt(0)));
             break;
         case LaneKind::Crawlerway:
+            Conveyor(scenery, lane);
             scenery.Settle(SharedMesh<RocketHall>(), MouthAt(lane.path->PointAt(0)));
             scenery.clearings.Add(Flat(lane.path->PointAt(lane.fuelStop)), kLaunchPadRadius + 2);
             break;

@@ -11,6 +11,7 @@
 #include "scenes/refinery/Belts.h"
 #include "scenes/refinery/Cans.h"
 #include "scenes/stations/Unlocker.h"
+#include "scenes/ui/Motion.h"
 #include "scenes/ui/Widgets.h"
 
 #include <array>
@@ -44,8 +45,8 @@ const Location& LocationOf(const StationPlan& plan) {
 }
 
 Object& AddLot(Object& parent, const StationPlan& plan) {
-    const Color ground =
-        plan.terrain == Terrain::Land ? Palette::kSand.Mixed(Palette::kSoil, 0.35f) : Palette::kRock.Lighter(0.3f);
+    const Color ground = plan.terrain == Terrain::Land ? Palette::kSand.Mixed(Palette::kSoil, 0.35f)
+                                                       : Palette::kRock.Lighter(0.3f);
     const MeshPtr mesh = plan.terrain == Terrain::Sea ? SharedMesh<Models::VacantBerth>()
                                                       : SharedMesh<Models::VacantLot>(ground);
     Object& lot = AddMesh(parent, "lot", mesh, plan.pad.centre);
@@ -101,8 +102,10 @@ Object& AddRayOrigin(Object& station, const Path& lane) {
 PatrolStation& AddStation(GameScene& game, Object& parent, const StationPlan& plan, Object& belt,
                           Color brand) {
     Object& station = parent.AddChild("station", plan.pad.centre).SetActive(false);
-    AddMesh(station, "building", kBuildings.at(static_cast<std::size_t>(plan.lane.kind))(brand)).isStatic =
-        true;
+    Object& building =
+        AddMesh(station, "building", kBuildings.at(static_cast<std::size_t>(plan.lane.kind))(brand));
+    building.isStatic = true;
+    building.Add<Ui::Motion>(Ui::Motion::PopIn(0.3f));
     AddOpeningSparks(station);
     const Vec3 hop = station.ToWorld(Models::kInletPlace) - plan.belt->PointAt(1);
     return station.Add<PatrolStation>(

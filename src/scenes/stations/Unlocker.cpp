@@ -15,6 +15,8 @@ namespace {
 constexpr float kSignRestHeight = 1.2f;
 constexpr float kMetresPer100 = 3;
 constexpr Vec2 kSignCanvas = Models::kSignSize * (100 / kMetresPer100);
+/// The older tutorial leaves the camera at the first station, and the first machine should still be in view.
+constexpr Vec3 kTowardsTheMachines{-14, 0, 0};
 
 Text& AddPrice(Object& board, const std::string& label) {
     Object& canvas =
@@ -59,7 +61,8 @@ PsUnLocker& AddUnlocker(Object& parent, const Site::StationPlan& plan, PatrolSta
     TapToUnlock& sign = AddSign(unlocker, tint, isFirst);
     station.areaToHide.push_back(sign.Owner());
 
-    Object& view = isFirst ? AddCameraPoint(unlocker, Site::kFirstStationView) : AddView(unlocker);
+    Object& view =
+        isFirst ? AddCameraPoint(unlocker, plan.pad.centre + kTowardsTheMachines) : AddView(unlocker);
     auto& seller = unlocker.Add<PsUnLocker>(
         {.patrolStation = station, .tapToUnlock = sign, ._sharedMaterial = tint},
         LockerWiring{.machineType = MachineType::PatrolStation, .cameraFocus = view, .barIcon = "station"});

@@ -79,6 +79,22 @@ void TrafficCone(MeshBuilder& m) {
     m.BandedLathe({0, 0, 0}, {{0.6, 0}, {0.4, 0.55}, {0.25, 1}, {0.08, 1.5}}, {kOrange, kEnamel, kOrange}, 6);
 }
 
+void PlankPile(MeshBuilder& m) {
+    for (int layer = 0; layer < 3; ++layer)
+        m.Block({{0, layer * 0.35, 0}, {0, layer * 14 - 10, 0}}, {3.4, 0.35, 1.6},
+                kWood.Mixed(kYellow, static_cast<float>(layer) * 0.3f), 0);
+}
+
+constexpr int kDeckPlanks = 10;
+
+/// So many of a jetty's planks, from the west.
+void Decking(MeshBuilder& m, int planks) {
+    constexpr float kPlank = kPad.x / kDeckPlanks;
+    for (int i = 0; i < planks; ++i)
+        m.Block({(static_cast<float>(i) + 0.5f) * kPlank - kPad.x / 2, -0.3, 0},
+                {kPlank, kFloor + 0.3f, kPad.y}, kTimber.Lighter(i % 2 == 0 ? 0.05f : 0.2f), 0);
+}
+
 void Piles(MeshBuilder& m, float top) {
     for (const float x : {-5.7f, 0.f, 5.7f})
         for (const float z : {-4.2f, 4.2f})
@@ -125,12 +141,8 @@ void RocketDepot(MeshBuilder& m, Color brand) {
 }
 
 void FuelJetty(MeshBuilder& m, Color brand) {
-    constexpr int kPlanks = 10;
-    constexpr float kPlank = kPad.x / kPlanks;
     Piles(m, 1.3);
-    for (int i = 0; i < kPlanks; ++i)
-        m.Block({(static_cast<float>(i) + 0.5f) * kPlank - kPad.x / 2, -0.3, 0},
-                {kPlank, kFloor + 0.3f, kPad.y}, kTimber.Lighter(i % 2 == 0 ? 0.05f : 0.2f), 0);
+    Decking(m, kDeckPlanks);
     m.MirrorX([&] { m.Torus({{3, -0.5, 4.7}, {90, 0, 0}}, 0.7, 0.3, kOil, 360, 8, 4); });
     Inlet(m);
     m.At({-3.7, kFloor, -1.4}, [&] {
@@ -165,15 +177,16 @@ void VacantLot(MeshBuilder& m, Color ground) {
         });
         m.At({2, 0.15, 3.3}, [&] { TrafficCone(m); });
     });
-    for (int layer = 0; layer < 3; ++layer)
-        m.Block({{-2.7, 0.15 + layer * 0.35, 0}, {0, layer * 14 - 10, 0}}, {3.4, 0.35, 1.6},
-                kWood.Mixed(kYellow, static_cast<float>(layer) * 0.3f), 0);
+    m.At({-2.7, 0.15, 0}, [&] { PlankPile(m); });
     for (const Vec3 at : {Vec3{1.7, 0.15, 0}, Vec3{3.5, 0.15, 0.2}, Vec3{2.6, 1.15, 0.1}})
         m.Block({at}, {1.6, 1, 2}, kRed.Mixed(kRock, at.y > 1 ? 0.2f : 0.45f), 0);
 }
 
 void VacantBerth(MeshBuilder& m) {
-    Piles(m, 0.6);
+    Piles(m, 0.9);
+    Decking(m, kDeckPlanks / 2);
+    m.At({-3.2, kFloor, 0}, [&] { PlankPile(m); });
+    m.At({-1.4, kFloor, 3}, [&] { TrafficCone(m); });
     m.MirrorZ([&] { m.Plank({-5.7, -0.5, 4.2}, {5.7, -0.5, 4.2}, {0.6, 0.5}, kTimber); });
     m.MirrorX([&] { m.Plank({5.7, -0.5, -4.2}, {5.7, -0.5, 4.2}, {0.6, 0.5}, kTimber); });
 }
