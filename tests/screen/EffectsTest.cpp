@@ -16,6 +16,7 @@
 #include "screen/effects/TextLookAt.h"
 #include "screen/effects/TweenerScript.h"
 #include "support/EngineFixture.h"
+#include "screen/effects/TweenerThingsScript.h"
 
 namespace tarnvale {
 namespace {
@@ -32,6 +33,21 @@ TEST_F(EffectsTest, ASeesawGoesBackAndForthWithoutEnd) {
     for (const float height : {10.f, -5.f, 10.f, -5.f}) {
         RunFor(1);
         EXPECT_NEAR(host.LocalPosition().y, height, 1e-3f);
+    }
+}
+
+TEST_F(EffectsTest, EndlessEffectsRestWhileHiddenAndComeBack) {
+    Object& item = host.AddChild("item");
+    host.Add<TweenerThingsScript>({.upScale = Vec3(2), .downScale = Vec3(1), .time = 1});
+    host.Add<GradualUiPopUp>({.popUpTransforms = {item}, .duration = 1});
+    const auto moves = [&] {
+        const Vec2 before{host.LocalScale().x, item.LocalScale().x};
+        RunFor(0.3f);
+        return std::array{host.LocalScale().x != before.x, item.LocalScale().x != before.y};
+    };
+    for (const bool isShown : {true, false, true}) {
+        host.SetActive(isShown);
+        EXPECT_EQ(moves(), (std::array{isShown, isShown}));
     }
 }
 

@@ -189,7 +189,7 @@ void Relaunch(Call& call) {
 void NewGame(Call& call) {
     constexpr const char* kFolder = "newgame";
     const auto preset = call.words.OneOf<std::optional<Preset>>(
-        {{"fresh", std::nullopt}, {"played", Preset::Played}, {"full", Preset::Full}});
+        {{"fresh", std::nullopt}, {"played", Preset::Played}, {"middle", Preset::Middle}, {"full", Preset::Full}});
     ScriptedPlayer::Options& options = call.player.options;
     call.player.Quit();
     if (options.dataFolder.filename() != kFolder)

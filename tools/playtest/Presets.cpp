@@ -21,29 +21,42 @@ void WritePlayed(Store& store) {
     Buy(store, Site::Stations().front());
 }
 
-void WriteFull(Store& store) {
-    constexpr int kLevel = 38;
+/// What the upgrades come to when all three are at one level.
+struct Growth {
+    int playerLevel;
+    int upgradeLevel;
+    float speed;
+    float canSpeed;
+    double earning;
+    float priceFactor;
+    double price;
+    std::size_t stations;
+};
+constexpr Growth kMiddle{9, 18, 3.7f, 8.1f, 840, 9.7f, 115'000, 3};
+constexpr Growth kFull{20, 38, 5.7f, 14.1f, 1240, 7.7f, 460'000, 12};
+
+void WriteGrowth(const Growth& growth, Store& store) {
     store.SetInt("IsFirstTimeStart", 1);
-    store.SetInt("CurrentLevel", 20);
-    store.SetInt("TotalEmployeesUnlocked", kLevel);
-    store.SetFloat("EmployeeCurrentSpeed", 5.7f);
-    store.SetFloat("patrolCaneMoveSpeedrefinery", 14.1f);
-    store.SetString("EmployeeCurrentEarningAmount", Money(1240).ToJson());
+    store.SetInt("CurrentLevel", growth.playerLevel);
+    store.SetInt("TotalEmployeesUnlocked", growth.upgradeLevel);
+    store.SetFloat("EmployeeCurrentSpeed", growth.speed);
+    store.SetFloat("patrolCaneMoveSpeedrefinery", growth.canSpeed);
+    store.SetString("EmployeeCurrentEarningAmount", Money(growth.earning).ToJson());
     for (const std::string upgrade : {"Speed", "Count", "Earning"}) {
-        store.SetInt("MultiplyFactor" + upgrade + "Index", kLevel);
-        store.SetFloat("TimeToUpgradetimeToUpdate" + upgrade + "Factor", 7.7f);
-        store.SetString("Employee" + upgrade + "UpgradeAmount", Money(460'000).ToJson());
+        store.SetInt("MultiplyFactor" + upgrade + "Index", growth.upgradeLevel);
+        store.SetFloat("TimeToUpgradetimeToUpdate" + upgrade + "Factor", growth.priceFactor);
+        store.SetString("Employee" + upgrade + "UpgradeAmount", Money(growth.price).ToJson());
     }
-    for (const Site::StationPlan& station : Site::Stations())
-        Buy(store, station);
+    for (std::size_t i = 0; i < growth.stations; ++i)
+        Buy(store, Site::Stations().at(i));
 }
 
 } // namespace
 
 void WritePreset(Preset preset, Store& store) {
     WritePlayed(store);
-    if (preset == Preset::Full)
-        WriteFull(store);
+    if (preset != Preset::Played)
+        WriteGrowth(preset == Preset::Full ? kFull : kMiddle, store);
 }
 
 } // namespace tarnvale

@@ -8,6 +8,8 @@ class Store;
 enum class Preset {
     /// The tutorials are over and no panel is due: one machine, the first station, all upgrades at level 1.
     Played,
+    /// About half of the machines, and three stations.
+    Middle,
     /// Twelve machines and twelve stations.
     Full,
 };

@@ -59,8 +59,8 @@ BasePanel& AddBonusPanel(GameScene& game, const BonusPlan& plan) {
 
 /// A frame round the button runs down like a clock.
 Image& AddDrainingFrame(Object& parent) {
-    constexpr float kWidth = 20;
-    constexpr float kRadius = 56;
+    constexpr float kWidth = 17;
+    constexpr float kRadius = 54;
     Object& track = AddBox(parent, Stretch(-kWidth), Palette::kInk, kRadius).Owner();
     Image& fill = AddBox(track, Stretch(kRim), Palette::kYellow, kRadius - kRim);
     fill.fillMethod = Image::FillMethod::Radial;

@@ -40,7 +40,7 @@ void BuildConnectivity(GameScene& game) {
     Object& card = AddCard(screen, At({0, 120}, {720, 580}), Palette::kCard, 64);
     AddRibbon(card, At(Anchor::kTop, {0, -16}, {680, 155}), "NO CONNECTION", Palette::kRed);
     AddPicture(card, At({0, 66}, {230, 230}), "no-internet");
-    AddBody(card, At({0, -146}, {620, 150}), "Your crew has stopped work until the internet is back.", 44,
+    AddBody(card, At({0, -146}, {560, 170}), "Your crew has stopped work until the internet is back.", 44,
             "noInternet");
 
     Object& monitor = game.managers.AddChild("internet").SetActive(false);

@@ -35,12 +35,12 @@ Object& AddTermsCard(Object& canvas, std::string title, std::string text) {
     Object& card = AddCard(canvas, At({0, -130}, {1000, 1440}), Palette::kCard, 64);
     AddRibbon(card, At(Anchor::kTop, {0, -16}, {780, 170}), std::move(title));
     AddPicture(card, At(Anchor::kTop, {0, -210}, {190, 190}), "shield");
-    AddBody(card, At(Anchor::kTop, {0, -455}, {880, 270}), std::move(text), 44);
+    AddBody(card, At(Anchor::kTop, {0, -455}, {860, 280}), std::move(text), 47);
     return card;
 }
 
 ButtonParts AddPrivacyButton(Object& card, float y) {
-    return AddButton(card, At({0, y}, {480, kLeastTouch}),
+    return AddButton(card, At({0, y}, {kButtonSize.x, kLeastTouch}),
                      {.label = "consent.privacy", .text = "PRIVACY POLICY", .color = Palette::kSpeed});
 }
 
@@ -50,7 +50,7 @@ void BindToPrivacyLink(Button& button) {
 
 std::pair<Slider&, Image&> AddSliderRow(Object& card, float y, std::string label, std::string text) {
     Object& row = AddInset(card, At({0, y}, {900, 160}));
-    AddBody(row, At({-125, 0}, {570, 130}), std::move(text), 42).align = Text::Align::Left;
+    AddBody(row, At({-125, -3}, {570, 106}), std::move(text), 42).align = Text::Align::Left;
 
     Object& slider = AddGroup(row, "slider", At({310, 0}, {230, kLeastTouch}));
     slider.label = std::move(label);

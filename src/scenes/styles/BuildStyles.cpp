@@ -3,11 +3,11 @@
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/styles/StyleRow.h"
-#include "scenes/ui/Motion.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "services/levelup/InterstitialShown.h"
+#include "scenes/tutorial/Speech.h"
 
 namespace tarnvale {
 namespace {
@@ -17,15 +17,10 @@ using namespace Ui;
 constexpr float kHop = 50;
 constexpr float kDrop = 1900;
 
-/// It stands beside the styles button and takes no taps, so the player is free to finish something first.
+/// They stand below the hand on the styles button.
 Object& AddGuideWords(Object& column) {
-    const float down = -Places::kStyles.position.y;
-    Object& words = AddCard(column, Places::FromTop(0, down + 330, {740, 250}), Palette::kCard, 48);
-    words.SetActive(false).Add<Motion>(Motion::PopIn(0.5f));
-    AddPicture(words, At(Anchor::kBottomRight, {-150, 190}, {272, 340}), "guide");
-    AddBody(words, Stretch(36, 24, 290, 38), "Your machines can earn far more!\nTap STYLES.", 48,
-            "styles.guide");
-    return words;
+    const InformationString line = Line("A new style!", "Your machines can earn far more. Tap *STYLES* to see how.");
+    return AddAside(column, 360 - Places::kStyles.position.y, line, "styles.guide").SetActive(false);
 }
 
 /// The guide ends in the shop, which it keeps open until the free chest is taken.

@@ -9,6 +9,9 @@
 #include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
+#include "screen/effects/DisableObject.h"
+#include "screen/effects/OnEnableDisable.h"
+#include "scenes/ui/Places.h"
 
 namespace tarnvale {
 
@@ -23,6 +26,19 @@ UpgradeLesson AddUpgradeLesson(GameScene& game, Button& card, std::string label)
     Button& button = AddStandIn(game.guides, card, std::move(label));
     AddSpotlight(button.Owner());
     return {button, AddHandOver(button)};
+}
+
+/// The tutorial ends on the station, from where the pump is out of sight, and hands over a camera that the
+/// player has never moved.
+void AddFarewell(GameScene& game) {
+    const InformationString line = Line("It's all yours!", "*Drag* to look around. Keep upgrading to get your next machine!");
+    Object& words = AddAside(*game.column, Ui::Places::kAsideDown, line, "tutorial.farewell").SetActive(false);
+    words.Add<DisableObject>({.deactiveTime = 6});
+    game.gui->stationHintPanel->Add<OnEnableDisable>({.disableObjects = {words}});
+    CallAfterTutorial(game.managers, [camera = game.camera, &words] {
+        camera->GoToDefaultPosition();
+        words.SetActive(true);
+    });
 }
 
 } // namespace
@@ -76,9 +92,8 @@ void AddGuidedTutorial(GameScene& game) {
     train.button.onClick.Add(tutorial, &GameTutorialLatest::HideTrainTutorialPanel);
     gui.gameTutorialLatest = tutorial;
 
-    // It ends on the station, from where the player would not see the pump.
     if (TutorialStep::Current() < TutorialStep::kCompleting)
-        CallAfterTutorial(game.managers, [camera = game.camera] { camera->GoToDefaultPosition(); });
+        AddFarewell(game);
 }
 
 } // namespace tarnvale

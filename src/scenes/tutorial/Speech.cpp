@@ -73,4 +73,13 @@ Speech AddSpeech(Object& parent, Vec2 anchor, Vec2 position) {
     return {object, title, text};
 }
 
+Object& AddAside(Object& column, float down, const InformationString& line, std::string label) {
+    const Speech speech = AddSpeech(column, Anchor::kTop, {0, -down});
+    speech.title.Owner().label = label + ".title";
+    speech.text.Owner().label = std::move(label);
+    speech.text.size = 58;
+    speech.Print(line);
+    return speech.object.SetLocalScale(0.69f);
+}
+
 } // namespace tarnvale

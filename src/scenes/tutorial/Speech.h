@@ -26,5 +26,8 @@ struct Speech {
 
 /// With its middle at `position` from one of its parent's anchors.
 Speech AddSpeech(Object& parent, Vec2 anchor, Vec2 position);
+/// A remark `down` from the top of the column. It takes no taps and is small enough to leave the side
+/// buttons free, since the player may have other plans. `label` names its text.
+Object& AddAside(Object& column, float down, const InformationString& line, std::string label);
 
 } // namespace tarnvale

@@ -19,7 +19,7 @@ struct Row {
 
 /// Reads from left to right: "Get x3 with", the means, and what comes of it.
 Row FillRow(Object& face, std::string caption) {
-    Text& text = AddOutlined(face, At(Anchor::kLeft, {182, 2}, {310, 80}), std::move(caption), 56);
+    Text& text = AddOutlined(face, At(Anchor::kLeft, {182, 2}, {310, 80}), std::move(caption), 54);
     return {text, AddPill(face, At(Anchor::kRight, {-150, 0}, {264, 84}), "coin", "").text};
 }
 
@@ -45,7 +45,7 @@ CashOffer AddCashOffer(Object& card, const CashOfferSpec& spec) {
 
     const Offer offer = AddOffer(card, FromTop(0, 880, kRowSize), spec.panel, spec.video, "");
     const Row direct = FillRow(offer.direct.face, spec.caption);
-    AddOutlined(offer.direct.face, At(Anchor::kLeft, {416, 2}, {150, 80}), "a tap", 56);
+    AddOutlined(offer.direct.face, At(Anchor::kLeft, {424, 2}, {150, 80}), "a tap", 54);
     const Row video = FillRow(offer.video.face, spec.caption);
     offer.video.icon->Owner().Get<UiRect>()->SetPlacement(kMeans);
     const bool isDirect = offer.direct.object.Parent()->IsOn();

@@ -22,8 +22,8 @@ inline constexpr Placement kMoney = FromTop(-62, 104, {384, 120});
 inline constexpr Placement kGems = FromTop(279, 104, {244, 120});
 inline constexpr Placement kSettings = FromTop(478, 104, {120, 124});
 
-inline constexpr Placement kDoubleProfit = FromTop(-383, 232, {300, 80});
-inline constexpr Placement kBooster = FromTop(0, 232, {420, 88});
+inline constexpr Placement kDoubleProfit = FromTop(-383, 246, {300, 80});
+inline constexpr Placement kBooster = FromTop(0, 246, {420, 88});
 
 // Those that a game may lack come last, so that they leave no gap.
 inline constexpr Placement kShop = SideSlot(-1, 0);
@@ -39,6 +39,9 @@ inline constexpr Placement kCheat = SideSlot(1, 4);
 
 /// A passing message, between the two rows of side buttons.
 inline constexpr Placement kToast = FromTop(0, 380, {700, 150});
+
+/// How far down the guide makes a remark.
+inline constexpr float kAsideDown = 520;
 
 /// The upgrade cards, their tags and the unlock bar take this much of the column's foot.
 inline constexpr float kFootHeight = 560;

@@ -4,6 +4,8 @@
 #include "play/GameFixture.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
+#include "engine/graphics/Camera.h"
+#include "scenes/site/SiteLayout.h"
 
 namespace tarnvale {
 namespace {
@@ -37,6 +39,9 @@ TEST_F(TutorialTest, ANewPlayerFinishesByTapsAloneAndIsGivenTheDailyReward) {
     Start();
     PlayTutorial(player);
     ExpectSiteHandedOver();
+    // The camera has left the station for the view of the whole site.
+    const Vec3 start = Site::kCamera.PositionFor(Site::kCamera.startFocus);
+    EXPECT_LT(glm::distance(Camera::Main()->Owner().Position(), start), 0.1f);
     EXPECT_EQ(GameManagerNew::Instance->LevelSum(), 6);
     EXPECT_EQ(Journalled("log_tutorial_index", "second"), 8);
     EXPECT_EQ(Journalled("log_tutorial_completed"), 1);
