@@ -3,11 +3,11 @@
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/styles/StyleRow.h"
+#include "scenes/tutorial/Speech.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "services/levelup/InterstitialShown.h"
-#include "scenes/tutorial/Speech.h"
 
 namespace tarnvale {
 namespace {
@@ -19,8 +19,9 @@ constexpr float kDrop = 1900;
 
 /// They stand below the hand on the styles button.
 Object& AddGuideWords(Object& column) {
-    const InformationString line = Line("A new style!", "Your machines can earn far more. Tap *STYLES* to see how.");
-    return AddAside(column, 360 - Places::kStyles.position.y, line, "styles.guide").SetActive(false);
+    const InformationString line =
+        Line("A new style!", "Your machines can earn far more. Tap *STYLES* to see how.");
+    return AddAside(column, 450 - Places::kStyles.position.y, line, "styles.guide").SetActive(false);
 }
 
 /// The guide ends in the shop, which it keeps open until the free chest is taken.
