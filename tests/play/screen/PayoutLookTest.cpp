@@ -23,7 +23,8 @@ TEST_F(PayoutLookTest, ARushOfPayoutsAtOneStorageShowsAsAShortColumn) {
         std::vector<Vec3> shown;
         for (const PayoutLook* look : ParticleManager::Instance->Owner().GetAll<PayoutLook>()) {
             const Object& holder = look->Owner();
-            if (holder.IsActive() && look->opacity->alpha > 0 && glm::distance(holder.Position(), kStorage) < 20)
+            if (holder.IsActive() && look->opacity->alpha > 0 &&
+                glm::distance(holder.Position(), kStorage) < 20)
                 shown.push_back(holder.Position());
         }
         ASSERT_GE(shown.size(), 1u);
