@@ -59,14 +59,15 @@ TEST_F(WholeGameTest, ANewPlayerBuildsTheFullSiteByTapsAlone) {
     Start();
     PlayTutorial(player);
     for (double nextBreak = Minutes() + 1; !IsSiteFull(); PlayASecond()) {
-        ASSERT_LT(Minutes(), kMostMinutes) << State().machines << " machines, " << State().stations << " stations";
+        ASSERT_LT(Minutes(), kMostMinutes)
+            << State().machines << " machines, " << State().stations << " stations";
         if (Minutes() > nextBreak) {
             TakeABreak();
             nextBreak += kMinutesInASitting;
         }
     }
-    fmt::print("Minutes to machines 2, 6 and 12: {:.1f}, {:.1f}, {:.1f}; to station 12: {:.1f}\n", machineAt[2],
-               machineAt[6], machineAt[kAll], stationAt[kAll]);
+    fmt::print("Minutes to machines 2, 6 and 12: {:.1f}, {:.1f}, {:.1f}; to station 12: {:.1f}\n",
+               machineAt[2], machineAt[6], machineAt[kAll], stationAt[kAll]);
 
     TakeABreak();
     player.Wait(120);
