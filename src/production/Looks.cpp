@@ -35,9 +35,4 @@ void ShowBoosterTrails(const Trails& trails, bool boosted) {
     ShowTrails(trails, boosted);
 }
 
-Tween Bounce(Object& target, float from, float seconds) {
-    Tween::KillAll(target);
-    return Tween::Scale(target.SetLocalScale(from), 1.f, seconds).With(Ease::OutBounce);
-}
-
 } // namespace tarnvale

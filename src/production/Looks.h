@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/graphics/Material.h"
-#include "engine/tween/Tween.h"
 
 #include <vector>
 
@@ -10,7 +9,6 @@
 namespace tarnvale {
 
 class MeshRenderer;
-class Object;
 class ParticleSystem;
 class Trail;
 
@@ -23,7 +21,5 @@ void SetPlaying(const Ref<ParticleSystem>& effect, bool playing);
 void ShowTrails(const Trails& trails, bool shown);
 /// Red and shown as a speed booster starts; blue and hidden as it ends.
 void ShowBoosterTrails(const Trails& trails, bool boosted);
-/// Jumps to a scale and bounces back to 1.
-Tween Bounce(Object& target, float from, float seconds);
 
 } // namespace tarnvale

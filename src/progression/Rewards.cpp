@@ -2,7 +2,6 @@
 
 #include "core/economy/GameManagerNew.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
 
 #include <fmt/core.h>
 
@@ -19,12 +18,6 @@ float BarFraction(int reached, int whole) {
 
 std::string BarText(int reached, int whole) {
     return fmt::format("{}/{}", reached, whole);
-}
-
-void Swell(Object& target, float peak, float secondsUp, float secondsDown) {
-    Tween::Scale(target, peak, secondsUp).With(Ease::Linear).OnComplete([&target, secondsDown] {
-        Tween::Scale(target, 1, secondsDown).With(Ease::Linear);
-    });
 }
 
 void CloseIfShown(BasePanel& panel) {

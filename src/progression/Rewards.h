@@ -12,8 +12,6 @@ Money PercentOfUpgradesAverage(int percent);
 float BarFraction(int reached, int whole);
 /// "3/15"
 std::string BarText(int reached, int whole);
-/// Swells to `peak` and goes back to scale 1, both at a steady pace.
-void Swell(Object& target, float peak, float secondsUp, float secondsDown);
 /// Closing a panel that is shut would pop whichever other panel is open.
 void CloseIfShown(BasePanel& panel);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/economy/GameManagerNew.h"
 #include "play/GameFixture.h"
 
 namespace tarnvale {
@@ -9,25 +8,21 @@ namespace tarnvale {
 /// the balance holds only what offers have paid.
 class CashOfferFixture : public GameFixture {
 protected:
-    using Popups = std::vector<std::string>;
-
     void StartIdle(Values stored = {}) {
-        stored.insert({{"AbTestIsSet", 1},
-                       {"IsFirstTimeStart", 1},
+        stored.insert({{"IsFirstTimeStart", 1},
                        {"EmployeeCurrentEarningAmount", Money(0).ToJson()},
                        {"TotalMoney", Money(0).ToJson()}});
-        Start(Preset::Played, stored);
+        Start(Preset::Played, Tuned(stored));
         player.Wait(1);
     }
 
     /// Taps one way to claim, sits through its video if it has one, and gives what has been paid.
     double Claim(const std::string& control) {
         const double before = State().money;
-        Tap(control);
-        if (control.ends_with(".video")) {
-            player.Wait(5.2);
-            Tap("video.close");
-        }
+        if (control.ends_with(".video"))
+            WatchVideo(control);
+        else
+            Tap(control);
         player.Wait(2.5);
         return State().money - before;
     }

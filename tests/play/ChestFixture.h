@@ -10,7 +10,7 @@ class ChestFixture : public MachineFixture {
 protected:
     static MachineStyles& Styles() { return *MachineStyles::Instance; }
     static MachineUpgrade& Land() { return Styles().Row(MachineType::LandMachine); }
-    static bool IsChestOpen() { return GameManagerNew::Instance->isChestPanelOpen; }
+    static bool IsChestOpen() { return Economy().isChestPanelOpen; }
 
     /// Waits for a chest to appear and to deal all its cards.
     void WatchChest() {
@@ -22,11 +22,11 @@ protected:
     /// Turns down the level-up, if it is waiting for the screen to clear.
     void ExpectMainScreen() {
         player.Wait(0.4);
-        if (State().popups == std::vector<std::string>{"levelUp"})
+        if (State().popups == Popups{"levelUp"})
             Tap("levelUp.close");
         EXPECT_TRUE(IsReady("open.styles"));
-        EXPECT_EQ(State().popups, std::vector<std::string>{});
-        EXPECT_FALSE(GameManagerNew::Instance->isBlockStationTutorial);
+        EXPECT_EQ(State().popups, Popups{});
+        EXPECT_FALSE(Economy().isBlockStationTutorial);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "play/GameFixture.h"
 
-#include "core/economy/GameManagerNew.h"
 #include "screen/main/GamePlayGuiNew.h"
 
 #include <nlohmann/json.hpp>
@@ -8,6 +7,11 @@
 #include <fstream>
 
 namespace tarnvale {
+
+GameFixture::Values GameFixture::Tuned(Values stored) {
+    stored.emplace("AbTestIsSet", 1);
+    return stored;
+}
 
 void GameFixture::Start(const Values& stored) {
     player.Launch();
@@ -31,13 +35,31 @@ void GameFixture::Tap(std::string_view control, double patience) {
     player.Tap(control);
 }
 
+void GameFixture::WatchVideo(std::string_view button, double seconds) {
+    constexpr double kLongestLoad = 10;
+    Tap(button, kLongestLoad);
+    player.Wait(seconds);
+    Tap("video.close");
+}
+
+double GameFixture::EarnedIn(double seconds) {
+    const double before = State().money;
+    player.Wait(seconds);
+    return State().money - before;
+}
+
 void GameFixture::GiveMoney(double amount) {
-    GameManagerNew::Instance->UpdateMoneyInstant(Money(amount));
+    Economy().UpdateMoneyInstant(Money(amount));
 }
 
 void GameFixture::GiveGems(int amount) {
-    GameManagerNew::Instance->totalDiamonds += amount;
+    Economy().totalDiamonds += amount;
     GamePlayGuiNew::Instance->UpdateDiamondsText();
+}
+
+void GameFixture::SetBalance(double amount) {
+    Economy().totalMoney = {};
+    GiveMoney(amount);
 }
 
 int GameFixture::Journalled(std::string_view event, std::string_view service) const {

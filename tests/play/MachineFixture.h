@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/economy/GameManagerNew.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "play/GameFixture.h"
@@ -32,23 +31,10 @@ protected:
     void StartWithMachines(int count, const Values& stored = {}) {
         Start(Preset::Played);
         player.Wait(0.1);
-        GameManagerNew::Instance->earningIndex = count * 10 - 8;
+        Economy().earningIndex = count * 10 - 8;
         Relaunch(0, Tuned(stored));
         player.Wait(0.25 * count + 0.6);
         ASSERT_EQ(State().machines, count);
-    }
-
-    double EarnedIn(double seconds) {
-        const double before = State().money;
-        player.Wait(seconds);
-        return State().money - before;
-    }
-
-private:
-    /// Stored tuning only holds for a player whose tuning has been settled.
-    static Values Tuned(Values stored) {
-        stored.emplace("AbTestIsSet", 1);
-        return stored;
     }
 };
 

@@ -19,11 +19,10 @@ protected:
         const bool isDirect = GetParam() == Config::Offers::Direct;
         player.Until(panel + ".close", 1);
         EXPECT_FALSE(IsReady(panel + (isDirect ? ".video" : ".grant")));
-        Tap(panel + (isDirect ? ".grant" : ".video"));
-        if (!isDirect) {
-            player.Wait(5.2);
-            Tap("video.close");
-        }
+        if (isDirect)
+            Tap(panel + ".grant");
+        else
+            WatchVideo(panel + ".video");
         player.Wait(0.5);
         EXPECT_FALSE(IsReady(panel + ".close"));
     }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/economy/GameManagerNew.h"
-#include "engine/scene/Scenes.h"
 #include "play/GameFixture.h"
 #include "production/refinery/RefineryManager.h"
 #include "production/stations/PatrolStation.h"
 #include "production/stations/PsUnLocker.h"
+#include "scenes/site/SiteLayout.h"
 
 namespace tarnvale {
 
@@ -20,15 +19,16 @@ protected:
     static bool IsOnSale(const std::string& name) { return !TextOf(name + ".price").empty(); }
 
     /// Just after the tutorial, with the built-in tuning, once the stations have their prices.
-    void StartPriced(Values stored = {}) {
-        stored.emplace("AbTestIsSet", 1);
-        Start(Preset::Played, stored);
+    void StartPriced(const Values& stored = {}) {
+        Start(Preset::Played, Tuned(stored));
         player.Wait(1.1);
     }
 
-    static void SetBalance(double amount) {
-        GameManagerNew::Instance->totalMoney = {};
-        GiveMoney(amount);
+    /// These values, and every station bought.
+    static Values AllOpen(Values stored = {}) {
+        for (const Site::StationPlan& plan : Site::Stations())
+            stored.emplace("IsPsUnlocked" + std::string(plan.name), 1);
+        return stored;
     }
 };
 

@@ -12,8 +12,6 @@ using namespace std::chrono_literals;
 
 class CountdownTest : public EngineFixture {
 protected:
-    static Object& Part() { return Root().AddChild("part"); }
-
     static FreeChestTimer& Chest() {
         return Part().Add<FreeChestTimer>({.buttonTab = Part(),
                                            .timerTab = Part(),
@@ -28,11 +26,6 @@ protected:
     void RelaunchAfter(Ticks absence) {
         Relaunch();
         platform.clock.Advance(absence);
-    }
-
-    void SetInBackground(bool isAway) {
-        engine->SetFocus(!isAway);
-        engine->SetPaused(isAway);
     }
 };
 
@@ -81,12 +74,12 @@ TEST_F(CountdownTest, TimeWithTheGameClosedCountsAgainstTheLengthThatItBeganWith
 TEST_F(CountdownTest, TimeInTheBackgroundCountsWhetherTheGameComesBackOrIsClosed) {
     FreeChestTimer& chest = Chest();
     chest.ButtonClick();
-    SetInBackground(true);
+    SetAway(true);
     platform.clock.Advance(10min);
-    SetInBackground(false);
+    SetAway(false);
     EXPECT_EQ(chest.timer, 50min);
 
-    SetInBackground(true);
+    SetAway(true);
     platform.clock.Advance(30min);
     Relaunch();
     EXPECT_EQ(Chest().timer, 20min);
@@ -118,9 +111,9 @@ TEST_F(CountdownTest, TheDailyWaitResumesAtLaunchAndEndsOnce) {
     Step();
     EXPECT_EQ(wait.currentTime->text, "01:29:59s");
 
-    SetInBackground(true);
+    SetAway(true);
     platform.clock.Advance(2h);
-    SetInBackground(false);
+    SetAway(false);
     RunFor(1);
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(RewardedTimer::TimerExpire());

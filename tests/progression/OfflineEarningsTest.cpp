@@ -31,15 +31,13 @@ protected:
     }
 
     void Leave(Ticks absence) {
-        engine->SetFocus(false);
-        engine->SetPaused(true);
+        SetAway(true);
         platform.clock.Advance(absence);
     }
 
     void StayAway(Ticks absence) {
         Leave(absence);
-        engine->SetPaused(false);
-        engine->SetFocus(true);
+        SetAway(false);
         Step();
     }
 };

@@ -19,6 +19,7 @@ protected:
 
     /// Components added below it are created at once.
     static Object& Root() { return Scenes::Current().Root(); }
+    static Object& Part(std::string name = "part") { return Root().AddChild(std::move(name)); }
 
     /// Builds an object as a scene would: nothing on it is created until `build` has finished.
     template <class Build>
@@ -36,6 +37,17 @@ protected:
     void RunFor(float seconds, float frame = kFrame) {
         for (long frames = std::lround(seconds / frame); frames > 0; --frames)
             Step(frame);
+    }
+
+    /// The player leaves, or comes back.
+    void SetAway(bool isAway) {
+        if (isAway) {
+            engine->SetFocus(false);
+            engine->SetPaused(true);
+        } else {
+            engine->SetPaused(false);
+            engine->SetFocus(true);
+        }
     }
 
     /// Quits and starts again with an empty scene; the store and the clock carry over.

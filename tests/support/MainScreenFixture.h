@@ -24,7 +24,6 @@ protected:
     static SoundManager& Sound() { return *SoundManager::Instance; }
     static double Balance() { return Game().totalMoney.Purge(); }
 
-    static Object& Part(std::string name = "part") { return Root().AddChild(std::move(name)); }
     static Object& Hidden(std::string name = "part") { return Part(std::move(name)).SetActive(false); }
     static Text& Label(Object& parent = Root()) { return parent.AddChild("text").Add<Text>({}); }
     static BasePanel& Panel(std::string name) { return Hidden(std::move(name)).Add<BasePanel>(); }

@@ -1,6 +1,6 @@
 #include "Gallery.h"
-#include "engine/animation/Animator.h"
 #include "scenes/Palette.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/models/machines/FillingLine.h"
 #include "scenes/models/machines/PlotModels.h"
 #include "scenes/models/machines/SuperRigs.h"
@@ -13,17 +13,14 @@ namespace {
 using namespace Models;
 
 constexpr float kAboveSea = Site::kDeckHeight - Site::kSeaLevel;
-
-void Play(Object& object, const Motions& motions) {
-    object.Add<Animator>().AddState({.name = "work", .seconds = 2, .loops = true, .pose = motions});
-}
+constexpr float kCycleSeconds = 2;
 
 auto Machine(Rig (*add)(Object&, int), int style, float height = 0) {
     return [=](Object& stand) {
         Object& machine = stand.AddChild("machine", kUp * height);
         Rig rig = add(machine, style);
         AddFillingLine(machine, rig, MakeMaterial({.color = Palette::kOil}));
-        Play(machine, rig.motions);
+        AddLoop(machine, kCycleSeconds, rig.motions);
     };
 }
 
@@ -32,7 +29,7 @@ auto Giant(SuperRig (*add)(Object&), float height = 0) {
         Object& giant = stand.AddChild("giant", kUp * height);
         const SuperRig rig = add(giant);
         AddBarrelCannon(giant).SetLocalPosition(rig.turret).SetLocalRotation(Euler({-35, 110, 0}));
-        Play(giant, rig.motions);
+        AddLoop(giant, kCycleSeconds, rig.motions);
     };
 }
 

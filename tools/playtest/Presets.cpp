@@ -53,6 +53,10 @@ void WriteGrowth(const Growth& growth, Store& store) {
 
 } // namespace
 
+Preset PresetNamed(std::string_view name) {
+    return name == "full" ? Preset::Full : Preset::Played;
+}
+
 void WritePreset(Preset preset, Store& store) {
     WritePlayed(store);
     if (preset != Preset::Played)

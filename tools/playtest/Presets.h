@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tarnvale {
 
 class Store;
@@ -14,6 +16,8 @@ enum class Preset {
     Full,
 };
 
+/// From "played" or "full".
+Preset PresetNamed(std::string_view name);
 void WritePreset(Preset preset, Store& store);
 
 } // namespace tarnvale

@@ -64,7 +64,7 @@ int Run(const Flags& flags) {
     player.device.region = flags.region;
     player.Launch();
     if (!flags.preset.empty())
-        WritePreset(flags.preset == "full" ? Preset::Full : Preset::Played, player.Store());
+        WritePreset(PresetNamed(flags.preset), player.Store());
 
     if (flags.script.empty())
         return Play(player, std::cin, false);

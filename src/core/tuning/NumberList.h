@@ -27,7 +27,7 @@ std::vector<float> TuningFloats(std::string Preferences::*list);
 
 /// The entry at `index`, or the nearest one that exists; `whenEmpty` if none does.
 template <class T>
-T ClampedEntry(const std::vector<T>& list, int index, T whenEmpty = {}) {
+T ClampedEntry(const std::vector<T>& list, int index, const T& whenEmpty = {}) {
     return list.empty() ? whenEmpty : list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
 }
 

@@ -36,12 +36,6 @@ const std::string& Animator::State() const {
     return clips.at(current).name;
 }
 
-void Animator::Seek(float fraction) {
-    const auto& events = clips.at(current).events;
-    time = fraction;
-    nextEvent = std::ranges::lower_bound(events, time, {}, &Clip::Cue::at) - events.begin();
-}
-
 void Animator::SetBool(std::string_view parameter, bool value) {
     if (const auto known = parameters.find(parameter); known != parameters.end())
         known->second = value;

@@ -47,8 +47,6 @@ public:
     /// Plays a state from its beginning.
     void Restart(std::string_view name);
     const std::string& State() const;
-    /// Skips to a time in the current clip without firing events, to put like things out of step.
-    void Seek(float fraction);
     void SetBool(std::string_view parameter, bool value);
     bool GetBool(std::string_view parameter) const;
 

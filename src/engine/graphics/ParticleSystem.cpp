@@ -19,10 +19,6 @@ void ParticleSystem::Play() {
     Emit(burst);
 }
 
-bool ParticleSystem::IsPlaying() const {
-    return emitting || (!launches.empty() && Time::Now() - launches.back().time < lifetime);
-}
-
 void ParticleSystem::Collect(std::vector<Particle>& into, unsigned stride) const {
     const Color tint = material ? material->color : kWhite;
     for (const Launch& launch : launches) {

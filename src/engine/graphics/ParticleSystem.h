@@ -47,7 +47,6 @@ public:
     void Play();
     /// Sends out no more; those in the air finish.
     void Stop() { emitting = false; }
-    bool IsPlaying() const;
     /// Appends the particles as they are now: one in every `stride`, and the same ones from frame to frame.
     void Collect(std::vector<Particle>& into, unsigned stride = 1) const;
 

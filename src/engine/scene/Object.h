@@ -22,7 +22,7 @@ public:
     std::string name;
     /// What the scripted player calls this control or text. Empty for most objects.
     std::string label;
-    /// A promise that this object and all below it stay where they are, so they can be drawn merged.
+    /// A promise that this object and all below it stay where they are, so their shadows can be kept.
     bool isStatic = false;
 
     Object& AddChild(std::string childName, Vec3 position = Vec3(0));

@@ -34,8 +34,6 @@ float Eased(Ease ease, float t) {
     switch (ease) {
     case Ease::Linear:
         break;
-    case Ease::InQuad:
-        return t * t;
     case Ease::OutQuad:
         return t * (2 - t);
     case Ease::InOutQuad:

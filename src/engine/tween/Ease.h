@@ -2,7 +2,7 @@
 
 namespace tarnvale {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutBack, InBack, OutBounce };
+enum class Ease { Linear, OutQuad, InOutQuad, InOutSine, OutBack, InBack, OutBounce };
 
 /// How far along an eased change is when the fraction `t` of its time has passed.
 float Eased(Ease ease, float t);

@@ -50,7 +50,6 @@ constexpr Property<Vec3> kPosition{&Object::Position, &Object::SetPosition};
 constexpr Property<Vec3> kLocalPosition{&Object::LocalPosition, &Object::SetLocalPosition};
 constexpr Property<Vec3> kScale{&Object::LocalScale, &Object::SetLocalScale};
 constexpr Property<Quat> kRotation{&Object::Rotation, &Object::SetRotation};
-constexpr Property<Quat> kLocalRotation{&Object::LocalRotation, &Object::SetLocalRotation};
 
 template <class Value>
 auto Getter(Value& field) {
@@ -73,7 +72,7 @@ Tween Tween::Start(const Tracked& target, float seconds, std::function<Setter()>
 
 template <class Get, class Set, class T>
 Tween Tween::Towards(const Tracked& target, Get get, Set set, T to, float seconds) {
-    return Start(target, seconds, [get, set, to] {
+    return Start(target, seconds, [get, set = std::move(set), to] {
         return [set, from = get(), to](float t) { set(t == 1 ? to : Blend(from, to, t)); };
     });
 }
@@ -129,10 +128,6 @@ Tween Tween::Rotate(Object& target, Quat to, float seconds) {
     return Towards(target, kRotation.Getter(target), kRotation.Setter(target), to, seconds);
 }
 
-Tween Tween::RotateLocal(Object& target, Quat to, float seconds) {
-    return Towards(target, kLocalRotation.Getter(target), kLocalRotation.Setter(target), to, seconds);
-}
-
 Tween Tween::LookAt(Object& target, Vec3 point, float seconds) {
     const Vec3 direction = point - target.Position();
     return Rotate(target, direction == Vec3(0) ? target.Rotation() : LookRotation(direction), seconds);
@@ -140,10 +135,6 @@ Tween Tween::LookAt(Object& target, Vec3 point, float seconds) {
 
 Tween Tween::Tint(Graphic& target, Color to, float seconds) {
     return Towards(target, Getter(target.Tint()), Writer(target.Tint()), to, seconds);
-}
-
-Tween Tween::Fade(Graphic& target, float alpha, float seconds) {
-    return Towards(target, Getter(target.Tint().a), Writer(target.Tint().a), alpha, seconds);
 }
 
 Tween Tween::Fill(Image& target, float to, float seconds) {
@@ -173,10 +164,6 @@ void Tween::KillAll(const Tracked& target) {
     TweenRunner::Current().KillAll(target);
 }
 
-void Tween::CompleteAll(const Tracked& target) {
-    TweenRunner::Current().CompleteAll(target);
-}
-
 template <class Field>
 Tween Tween::Setting(Field TweenState::*field, Field value) const {
     if (const auto held = state.lock())
@@ -198,10 +185,6 @@ Tween Tween::Looping(Loop loop, int times) const {
 
 Tween Tween::OnStart(std::function<void()> call) const {
     return Setting(&TweenState::onStart, std::move(call));
-}
-
-Tween Tween::OnStep(std::function<void()> call) const {
-    return Setting(&TweenState::onStep, std::move(call));
 }
 
 Tween Tween::OnComplete(std::function<void()> call) const {

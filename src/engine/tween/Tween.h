@@ -42,10 +42,8 @@ public:
     /// Swells by `punch` and comes back.
     static Tween PunchScale(Object& target, Vec3 punch, float seconds);
     static Tween Rotate(Object& target, Quat to, float seconds);
-    static Tween RotateLocal(Object& target, Quat to, float seconds);
     static Tween LookAt(Object& target, Vec3 point, float seconds);
     static Tween Tint(Graphic& target, Color to, float seconds);
-    static Tween Fade(Graphic& target, float alpha, float seconds);
     static Tween Fill(Image& target, float to, float seconds);
     static Tween Volume(AudioSource& target, float to, float seconds);
     static Tween Pitch(AudioSource& target, float to, float seconds);
@@ -56,8 +54,6 @@ public:
     /// Ends a target's tweens where they are, with no callbacks. An object and each of its components
     /// are different targets.
     static void KillAll(const Tracked& target);
-    /// Takes a target's tweens to their end at once, with their callbacks.
-    static void CompleteAll(const Tracked& target);
 
     /// The default is out-quad.
     Tween With(Ease ease) const;
@@ -65,7 +61,6 @@ public:
     Tween Looping(Loop loop, int times = kForever) const;
     /// At the first step, after the delay.
     Tween OnStart(std::function<void()> call) const;
-    Tween OnStep(std::function<void()> call) const;
     Tween OnComplete(std::function<void()> call) const;
 
     void Kill() const;

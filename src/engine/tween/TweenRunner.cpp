@@ -30,7 +30,7 @@ void TweenRunner::Step(float seconds) {
         TweenState& tween = *tweens[i];
         tween.elapsed += seconds;
         if (tween.IsLive() && tween.elapsed >= 0)
-            Errors::Guard(tween.target.Get(), [&] { Advance(tween, false); });
+            Errors::Guard(tween.target.Get(), [&] { Advance(tween); });
     }
     std::erase_if(tweens, [](const auto& tween) { return !tween->IsLive(); });
 }
@@ -41,15 +41,9 @@ void TweenRunner::KillAll(const Tracked& target) {
             tween->ended = true;
 }
 
-void TweenRunner::CompleteAll(const Tracked& target) {
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i)
-        if (TweenState& tween = *tweens[i]; tween.IsLive() && tween.target.Get() == &target)
-            Advance(tween, true);
-}
-
-void TweenRunner::Advance(TweenState& tween, bool toTheEnd) {
+void TweenRunner::Advance(TweenState& tween) {
     const bool isEndless = tween.times == Tween::kForever;
-    const bool isOver = toTheEnd || !(tween.seconds > 0) ||
+    const bool isOver = !(tween.seconds > 0) ||
                         (!isEndless && tween.elapsed + kRoundingSlack >= double{tween.seconds} * tween.times);
     // Ended before its callbacks run, so that one that throws cannot keep it alive.
     tween.ended = isOver;
@@ -60,8 +54,6 @@ void TweenRunner::Advance(TweenState& tween, bool toTheEnd) {
             tween.onStart();
     }
     tween.apply(Eased(tween.ease, Fraction(tween, isOver ? 0 : tween.elapsed / tween.seconds, isOver)));
-    if (tween.onStep)
-        tween.onStep();
     if (isOver && tween.onComplete)
         tween.onComplete();
 }

@@ -21,7 +21,6 @@ struct TweenState {
     bool ended = false;
 
     std::function<void()> onStart = {};
-    std::function<void()> onStep = {};
     std::function<void()> onComplete = {};
 
     bool IsLive() const { return !ended && target; }
@@ -33,10 +32,9 @@ public:
     std::weak_ptr<TweenState> Add(TweenState tween);
     void Step(float seconds);
     void KillAll(const Tracked& target);
-    void CompleteAll(const Tracked& target);
 
 private:
-    static void Advance(TweenState& tween, bool toTheEnd);
+    static void Advance(TweenState& tween);
 
     std::vector<std::shared_ptr<TweenState>> tweens;
 };

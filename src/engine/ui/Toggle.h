@@ -13,7 +13,6 @@ public:
         if (std::exchange(on, value) != value)
             onValueChanged.Raise();
     }
-    void SetOnSilently(bool value) { on = value; }
 
     void OnClick() override { SetOn(!on); }
 

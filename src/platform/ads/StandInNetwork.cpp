@@ -33,7 +33,8 @@ void StandInNetwork::Show(bool loaded, Showing showing) {
         return;
     }
     Post(showing.opened);
-    screen.Play([this, showing](bool rewardEarned) { ReportClose(showing, rewardEarned); });
+    screen.Play(
+        [this, showing = std::move(showing)](bool rewardEarned) { ReportClose(showing, rewardEarned); });
 }
 
 // The reward waits for the close, so that the player sees it arrive.

@@ -35,7 +35,7 @@ Setter Flag(bool Config::*field) {
 /// `names` are in the order of the enumeration.
 template <class Enum>
 Setter Choice(Enum Config::*field, std::vector<std::string> names) {
-    return [field, names](Config& config, const json& value) {
+    return [field, names = std::move(names)](Config& config, const json& value) {
         const auto found = std::ranges::find(names, value.is_string() ? value.get<std::string>() : "");
         if (found == names.end())
             throw ConfigError(fmt::format("\"{}\"", fmt::join(names, "\" or \"")));

@@ -1,6 +1,7 @@
 #include "production/barrels/BarrelObjectNew.h"
 
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/tween/Pops.h"
 #include "production/barrels/CurveTarget.h"
 #include "production/refinery/RefineryManager.h"
 #include "production/refinery/RefineryStorageNew.h"

@@ -3,6 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
 #include "production/Pace.h"
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/carriers/DeliverySystemNew.h"

@@ -3,6 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/tween/Pops.h"
 #include "production/Pace.h"
 #include "production/machines/MachineOperatorNew.h"
 #include "production/machines/MachinesHandlerNew.h"

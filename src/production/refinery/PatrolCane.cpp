@@ -3,6 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/path/PathFollower.h"
+#include "engine/tween/Tween.h"
 #include "production/Looks.h"
 #include "production/Pace.h"
 #include "production/refinery/RefineryManager.h"

@@ -1,6 +1,7 @@
 #include "production/refinery/RefineryStorageNew.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/tween/Pops.h"
 #include "production/Pace.h"
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/refinery/RefineryManager.h"
@@ -21,11 +22,13 @@ void RefineryStorageNew::GiveTrain(StorageNew& otherStorage) {
 }
 
 void RefineryStorageNew::GiveTruck(const Object& stPos) {
-    BarrelsSystemNew::Instance->PoolBarrelParticleRefinery(stPos, *trainTargetTransform, *trainCurveDefaultPosition);
+    BarrelsSystemNew::Instance->PoolBarrelParticleRefinery(stPos, *trainTargetTransform,
+                                                           *trainCurveDefaultPosition);
 }
 
 void RefineryStorageNew::TakeFromHelicopter(const Object& stPos) {
-    BarrelsSystemNew::Instance->PoolBarrelParticleRefinery(stPos, *heliTargetTransform, *heliCurveDefaultPosition);
+    BarrelsSystemNew::Instance->PoolBarrelParticleRefinery(stPos, *heliTargetTransform,
+                                                           *heliCurveDefaultPosition);
     OpenDoor();
 }
 

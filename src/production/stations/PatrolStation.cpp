@@ -4,7 +4,7 @@
 #include "engine/path/PathFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Pops.h"
 #include "engine/ui/Image.h"
 #include "production/Pace.h"
 #include "production/barrels/BarrelsSystemNew.h"
@@ -51,9 +51,7 @@ void PatrolStation::AddPatrol(PatrolCane& target) {
     _patrolStorage.push_back(target);
     ++currentStorage;
     Tween::KillAll(*pumpStation);
-    Tween::Scale(*pumpStation, kPumpPulseScale, kPumpPulseSeconds).With(Ease::Linear).OnComplete([this] {
-        Tween::Scale(*pumpStation, 1.f, kPumpPulseSeconds).With(Ease::Linear);
-    });
+    Swell(*pumpStation, kPumpPulseScale, kPumpPulseSeconds, kPumpPulseSeconds);
 }
 
 bool PatrolStation::GetOilForVehicle() {
@@ -170,7 +168,8 @@ PatrolCane& PatrolStation::MakeCan() {
 bool PatrolStation::IsCallDue() const {
     // The ray is the dear part, so it comes last.
     return Time::Now() - _lastCallTime > BarrelsSystemNew::Instance->VehicleCallTime() &&
-           !std::ranges::all_of(vehiclesList, [](const auto& vehicle) { return vehicle->isVehicleIsMoving; }) &&
+           !std::ranges::all_of(vehiclesList,
+                                [](const auto& vehicle) { return vehicle->isVehicleIsMoving; }) &&
            !DistanceToTraffic(*rayOrigin, kClearRoadLength);
 }
 

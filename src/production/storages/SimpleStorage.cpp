@@ -3,6 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Pops.h"
 #include "production/Pace.h"
 #include "progression/bonus/GoldenBooster.h"
 

@@ -3,6 +3,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "core/events/EventManagerScript.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Pops.h"
 #include "progression/Rewards.h"
 #include "progression/chests/ChestOpen.h"
 #include "progression/styles/MachineStyles.h"

@@ -58,7 +58,7 @@ bool CanClaim() {
 std::optional<std::vector<int>> TunedOrder() {
     constexpr std::array kPositions{0, 1, 2, 3, 4, 5, 6};
     const std::string& text = Preferences::Instance().dailyRewardOrder;
-    const std::optional<std::vector<int>> order = ParseIntList(text);
+    std::optional<std::vector<int>> order = ParseIntList(text);
     if (order && std::ranges::is_permutation(*order, kPositions))
         return order;
     Log::Error("The tuning value dailyRewardOrder is no order of the seven cards; they stay as they are");

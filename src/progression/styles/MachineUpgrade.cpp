@@ -2,7 +2,7 @@
 
 #include "core/tuning/NumberList.h"
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Pops.h"
 #include "production/machines/MachinesHandlerNew.h"
 #include "progression/Rewards.h"
 #include "progression/styles/MachineStyles.h"

@@ -19,7 +19,7 @@ public:
         bool operator==(const Definition&) const = default;
     };
 
-    explicit Target(const Definition& definition);
+    explicit Target(const Definition& wanted);
 
     void Bind() const;
     /// Stretches it over another framebuffer, which stays bound.

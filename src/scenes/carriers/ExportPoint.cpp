@@ -1,9 +1,9 @@
-#include "engine/animation/Animator.h"
 #include "production/Contacts.h"
 #include "production/carriers/ExportPointDesert.h"
 #include "scenes/carriers/Carriers.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/machines/BarrelStack.h"
 #include "scenes/models/carriers/ExportYard.h"
 
@@ -22,13 +22,13 @@ void AddCrane(Object& yard) {
     Object& rope = AddMesh(jib, "rope", SharedMesh<Models::CraneRope>(), Models::kCraneReach);
     Object& load = AddMesh(jib, "load", SharedMesh<Models::CraneLoad>());
     const auto pose = [&jib, &rope, &load](float time) {
-        const float swing = std::sin(2 * kPi * time);
+        const float swing = Wobble(time);
         const float drop = 0.6f + 1.1f * swing * swing;
         jib.SetLocalRotation(Euler({0, 82 + 48 * swing, 0}));
         rope.SetLocalScale({1, drop, 1});
         load.SetLocalPosition(Models::kCraneReach - kUp * drop);
     };
-    jib.Add<Animator>().AddState({.name = "Swing", .seconds = kCraneSeconds, .loops = true, .pose = pose});
+    AddLoop(jib, kCraneSeconds, pose);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "scenes/models/carriers/Helicopters.h"
+#include "scenes/kit/Poses.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/path/PathFollower.h"
 #include "production/carriers/AutoMoveAndRotate.h"
 #include "production/carriers/WaterPicker.h"
@@ -40,7 +40,7 @@ void AddSway(Object& body, Object& sling) {
         body.SetLocalRotation(Euler({7, 0, 4 * std::sin(angle)}));
         sling.SetLocalRotation(Euler({5 + 4 * std::cos(angle), 0, -6 * std::sin(angle)}));
     };
-    body.Add<Animator>().AddState({.name = "Sway", .seconds = kSwaySeconds, .loops = true, .pose = pose});
+    AddLoop(body, kSwaySeconds, pose);
 }
 
 Object& AddHelicopter(const GameScene& game, const Site::HelicopterLoop& loop, const Livery& livery,

@@ -3,6 +3,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Opacity.h"
 #include "scenes/chests/RewardCards.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/ui/Effects.h"
 #include "scenes/ui/Motion.h"
 #include "scenes/ui/Widgets.h"
@@ -37,26 +38,16 @@ constexpr float kSettleSeconds = 0.45f;
 constexpr float kBurstSeconds = 0.8f;
 constexpr int kSparkles = 16;
 
-float Progress(float seconds, float whole) {
-    return std::min(seconds / whole, 1.f);
-}
-
-Animator& Looping(Object& object, float seconds, std::function<void(float)> pose) {
-    return object.Add<Animator>().AddState(
-        {.name = "loop", .seconds = seconds, .loops = true, .pose = std::move(pose)});
-}
-
 Animator& AddHandle(Object& chest) {
     Object& handle =
         AddPicture(chest, At({0, -0.05f * kChestSize}, Vec2{0.45f * kChestSize}), "chest-handle").Owner();
-    return Looping(handle, 0.4f, [&handle](float t) { handle.SetLocalRotation(Euler({0, 0, -360 * t})); });
+    return AddLoop(handle, 0.4f, [&handle](float t) { handle.SetLocalRotation(Euler({0, 0, -360 * t})); });
 }
 
 Animator& AddShake(Object& chest) {
-    return Looping(chest, 0.14f, [&chest](float t) {
+    return AddLoop(chest, 0.14f, [&chest](float t) {
         const float swell = 0.05f * std::sin(kPi * t);
-        chest.SetLocalRotation(Euler({0, 0, 7 * std::sin(2 * kPi * t)}))
-            .SetLocalScale({1 - swell, 1 + 2 * swell, 1});
+        chest.SetLocalRotation(Euler({0, 0, 7 * Wobble(t)})).SetLocalScale({1 - swell, 1 + 2 * swell, 1});
     });
 }
 
@@ -74,14 +65,14 @@ void AddBurst(Object& parent, Color color) {
     }
     Opacity& opacity = burst.Add<Opacity>();
     burst.Add<Motion>([&opacity](Object& object, float seconds) {
-        const float t = Progress(seconds, kBurstSeconds);
+        const float t = Progress(seconds, 0, kBurstSeconds);
         object.SetLocalScale(0.3f + Eased(Ease::OutQuad, t));
         opacity.alpha = 1 - t * t;
     });
 }
 
 void Settle(Object& chest, float seconds) {
-    const float t = Eased(Ease::OutBack, Progress(seconds, kSettleSeconds));
+    const float t = Eased(Ease::OutBack, Progress(seconds, 0, kSettleSeconds));
     chest.SetLocalPosition({(1 - t) * (kMiddle - kFoot), 0}).SetLocalScale(glm::mix(1.f, kScaleAtFoot, t));
 }
 

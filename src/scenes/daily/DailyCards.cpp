@@ -2,6 +2,7 @@
 
 #include "engine/ui/Flow.h"
 #include "progression/daily/PlayClaimAnimation.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/ui/Effects.h"
 #include "scenes/ui/Places.h"
 
@@ -95,7 +96,7 @@ Animator& AddMegaPack(Object& face) {
     };
     return pack.Add<Animator>()
         .AddState({.name = "Still", .pose = [shake](float) { shake(0); }})
-        .AddState({.name = "Shake", .seconds = 1.4f, .loops = true, .pose = shake})
+        .AddState(Looping("Shake", 1.4f, shake))
         .AddTransition({"Still", "Shake", "Play", true})
         .AddTransition({"Shake", "Still", "Play", false});
 }

@@ -1,5 +1,4 @@
 #include "core/economy/GameManagerNew.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "production/refinery/RefineryManager.h"
@@ -9,6 +8,7 @@
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/models/people/Person.h"
 #include "scenes/models/props/Buildings.h"
 #include "scenes/site/SiteLayout.h"
@@ -88,14 +88,8 @@ void LightBeams(MeshBuilder& m) {
 
 void AddLighthouseBeam(Object& parent) {
     Object& lamp = parent.AddChild("lamp", Site::kLighthouse + Models::kLighthouseLamp);
-    lamp.Add<Animator>().AddState(
-        {.name = "Sweep", .seconds = 10, .loops = true, .pose = [&lamp](float time) {
-             lamp.SetLocalRotation(Euler({90, 360 * time, 0}));
-         }});
-    Object& beam =
-        AddMesh(lamp, "beam", SharedMesh<LightBeams>(), {},
-                MakeMaterial({.color = Color::Hex(0xFFF6B8, 0.22f), .shading = Material::Shading::Unlit}));
-    beam.Get<MeshRenderer>()->castsShadow = false;
+    AddLoop(lamp, 10, [&lamp](float time) { lamp.SetLocalRotation(Euler({90, 360 * time, 0})); });
+    Object& beam = AddGlowing(lamp, "beam", SharedMesh<LightBeams>(), {}, Color::Hex(0xFFF6B8, 0.22f));
     beam.Add<LightMove>({});
 }
 

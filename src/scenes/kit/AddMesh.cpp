@@ -9,4 +9,11 @@ Object& AddMesh(Object& parent, std::string name, MeshPtr mesh, const Place& pla
     return child;
 }
 
+Object& AddGlowing(Object& parent, std::string name, MeshPtr mesh, const Place& place, Color color) {
+    Object& child = AddMesh(parent, std::move(name), std::move(mesh), place,
+                            MakeMaterial({.color = color, .shading = Material::Shading::Unlit}));
+    child.Get<MeshRenderer>()->castsShadow = false;
+    return child;
+}
+
 } // namespace tarnvale

@@ -7,6 +7,10 @@
 namespace tarnvale {
 
 /// Makes a child that shows a mesh: a whole model, or a part that moves about its own origin.
-Object& AddMesh(Object& parent, std::string name, MeshPtr mesh, const Place& place = {}, MaterialPtr material = {});
+Object& AddMesh(Object& parent, std::string name, MeshPtr mesh, const Place& place = {},
+                MaterialPtr material = {});
+/// The same for a flame, a beam or foam: it is not lit, and casts no shadow.
+Object& AddGlowing(Object& parent, std::string name, MeshPtr mesh, const Place& place = {},
+                   Color color = kWhite);
 
 } // namespace tarnvale

@@ -364,16 +364,6 @@ void MeshBuilder::Around(int count, const std::function<void()>& build) {
         At({Vec3{0}, Vec3{0, 360.f * static_cast<float>(i) / static_cast<float>(count), 0}}, build);
 }
 
-void MeshBuilder::Append(Place place, const Mesh& other, Color tint) {
-    At(place, [&] {
-        const std::size_t first = mesh.vertices.size();
-        for (const Mesh::Vertex& vertex : other.vertices)
-            AddVertex({vertex.position, vertex.normal, vertex.color * tint, vertex.uv});
-        for (std::size_t i = 0; i < other.indices.size(); i += 3)
-            AddTriangle(first + other.indices[i], first + other.indices[i + 1], first + other.indices[i + 2]);
-    });
-}
-
 MeshPtr MeshBuilder::Build() {
     return std::make_shared<const Mesh>(std::exchange(mesh, {}));
 }

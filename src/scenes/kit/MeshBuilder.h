@@ -112,7 +112,6 @@ public:
     void MirrorZ(const std::function<void()>& build);
     /// Builds `count` times, evenly turned about Y.
     void Around(int count, const std::function<void()>& build);
-    void Append(Place place, const Mesh& other, Color tint = kWhite);
 
     /// Hands over what has been built and starts afresh.
     MeshPtr Build();

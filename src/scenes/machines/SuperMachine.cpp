@@ -10,7 +10,6 @@ namespace tarnvale {
 namespace {
 
 using Super = SuperMachineOperatorNew;
-using Models::Progress;
 
 constexpr float kDropHeight = 34;
 constexpr float kCannonPitch = -22;

@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "production/refinery/RefineryManager.h"
@@ -6,6 +5,7 @@
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/kit/AddMesh.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/models/refinery/RefineryModels.h"
 #include "scenes/refinery/Belts.h"
 #include "scenes/refinery/Cans.h"
@@ -23,20 +23,12 @@ namespace Works = Models::Works;
 
 constexpr Vec3 kWind{1.6, 0, -0.4};
 
-void AddLoop(Object& part, float seconds, std::function<void(float)> pose) {
-    part.Add<Animator>().AddState(
-        {.name = "Loop", .seconds = seconds, .loops = true, .pose = std::move(pose)});
-}
-
 void AddFlare(Object& refinery) {
-    Object& flame = AddMesh(refinery, "flame", SharedMesh<Models::Flame>(), Works::kFlareTip,
-                            MakeMaterial({.shading = Material::Shading::Unlit}));
-    flame.Get<MeshRenderer>()->castsShadow = false;
+    Object& flame = AddGlowing(refinery, "flame", SharedMesh<Models::Flame>(), Works::kFlareTip);
     AddLoop(flame, 2, [&flame](float time) {
-        const auto wave = [time](float beats) { return std::sin(glm::radians(360 * time * beats)); };
-        const float stretch = 1 + 0.14f * wave(5) + 0.09f * wave(8);
+        const float stretch = 1 + 0.14f * Wobble(time, 5) + 0.09f * Wobble(time, 8);
         flame.SetLocalScale({1 / stretch, stretch, 1 / stretch})
-            .SetLocalRotation(Euler({0, 0, 6 * wave(3) - 8}));
+            .SetLocalRotation(Euler({0, 0, 6 * Wobble(time, 3) - 8}));
     });
     refinery.AddChild("sparks", Works::kFlareTip + kUp * 2.5f)
         .Add<ParticleSystem>({.rate = 7,

@@ -1,6 +1,6 @@
-#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "scenes/Palette.h"
+#include "scenes/kit/Poses.h"
 #include "scenes/models/nature/Landforms.h"
 #include "scenes/models/nature/Plants.h"
 #include "scenes/models/props/Buildings.h"
@@ -21,16 +21,11 @@ constexpr float kSailTurnSeconds = 9;
 constexpr float kBobSeconds = 3.4f;
 constexpr Color kFootpath = Color::Hex(0xE3C995);
 
-void Repeat(Object& object, float seconds, std::function<void(float)> pose) {
-    object.Add<Animator>().AddState(
-        {.name = "Idle", .seconds = seconds, .loops = true, .pose = std::move(pose)});
-}
-
 void TurningWindmill(Scenery& scenery, const Place& place) {
     scenery.Settle(SharedMesh<Windmill>(), place);
     const Vec3 hub = place.Matrix() * Vec4{kWindmillHub, 1};
     Object& sails = scenery.PutMoving(SharedMesh<WindmillSails>(), {hub, place.turn, place.scale});
-    Repeat(sails, kSailTurnSeconds, [&sails, facing = place.turn.y](float t) {
+    AddLoop(sails, kSailTurnSeconds, [&sails, facing = place.turn.y](float t) {
         sails.SetLocalRotation(Euler({-8, facing, 360 * t}));
     });
 }
@@ -38,7 +33,7 @@ void TurningWindmill(Scenery& scenery, const Place& place) {
 void Float(Scenery& scenery, MeshPtr mesh, Vec2 at, float facing = 0) {
     scenery.clearings.Add(at, 4);
     Object& afloat = scenery.PutMoving(std::move(mesh), {Raised(at, kSeaLevel)});
-    Repeat(afloat, kBobSeconds, [&afloat, at, facing](float t) {
+    AddLoop(afloat, kBobSeconds, [&afloat, at, facing](float t) {
         const float phase = 2 * kPi * t + at.x + at.y;
         afloat.SetLocalPosition(Raised(at, kSeaLevel + 0.12f * std::sin(phase)));
         afloat.SetLocalRotation(Euler({3 * std::cos(phase), facing, 6 * std::sin(phase + 1)}));

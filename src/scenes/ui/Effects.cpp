@@ -1,5 +1,6 @@
 #include "scenes/ui/Effects.h"
 
+#include "engine/tween/Tween.h"
 #include "scenes/ui/Widgets.h"
 #include "screen/coins/CoinCollectionImpect.h"
 #include "screen/effects/PlayShinyEffect.h"

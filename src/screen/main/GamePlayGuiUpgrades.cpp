@@ -3,7 +3,7 @@
 #include "core/tuning/Preferences.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Pops.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,10 +67,7 @@ void ShowBanner(Object& banner, bool isAvailable) {
 
 void ButtonPopUp(Object& button) {
     Tween::KillAll(button);
-    button.SetLocalScale(1);
-    Tween::Scale(button, kButtonPopScale, kButtonSwellSeconds).OnComplete([&button] {
-        Tween::Scale(button, 1, kButtonShrinkSeconds);
-    });
+    Swell(button.SetLocalScale(1), kButtonPopScale, kButtonSwellSeconds, kButtonShrinkSeconds, Ease::OutQuad);
 }
 
 } // namespace
@@ -255,7 +252,8 @@ bool GamePlayGuiNew::IsBarUp() const {
 void GamePlayGuiNew::SlideBar() {
     const float speed = IsBarUp() ? kBarLeaveSpeed : -kBarReturnSpeed;
     _barMoveValue = std::clamp(_barMoveValue + speed * Time::Delta(), 0.f, 1.f);
-    barTransform->SetPosition(glm::mix(barBannerActive->Position(), barBannerDisable->Position(), _barMoveValue));
+    barTransform->SetPosition(
+        glm::mix(barBannerActive->Position(), barBannerDisable->Position(), _barMoveValue));
 }
 
 } // namespace tarnvale::inline Managers

@@ -2,7 +2,6 @@
 #include "engine/graphics/Trail.h"
 #include "engine/path/PathFollower.h"
 #include "engine/path/PathTrain.h"
-#include "engine/scene/Scenes.h"
 #include "play/MachineFixture.h"
 #include "production/Contacts.h"
 #include "production/carriers/OffsetScrollScript.h"
@@ -27,10 +26,6 @@ constexpr int kLoad = 5;
 
 class CarriersTest : public MachineFixture {
 protected:
-    template <class T>
-    static std::vector<T*> All() {
-        return Scenes::Current().Root().GetAll<T>();
-    }
     static DeliverySystemNew& Delivery() { return *DeliverySystemNew::Instance; }
     static TrainHandlerNew& Train() { return *Delivery().trainHandler; }
     static TruckHandlerDesert& Truck() { return *All<TruckHandlerDesert>().at(0); }
@@ -161,7 +156,7 @@ TEST_F(CarriersTest, AShopBoosterHoldsForCarriersThatAppearAfterARelaunch) {
     const Trails trails{Train().trailEffects[0], Truck().trailEffects[0], Helicopter().trailEffects[0]};
     for (const auto& trail : trails) {
         EXPECT_TRUE(trail->IsRunning());
-        EXPECT_EQ(trail->colors, GameManagerNew::Instance->speedBoosterManager->trailEffectRed);
+        EXPECT_EQ(trail->colors, Economy().speedBoosterManager->trailEffectRed);
     }
     const OffsetScrollScript& arrows = *All<OffsetScrollScript>().at(0);
     EXPECT_TRUE(arrows.IsRunning());
@@ -183,12 +178,12 @@ TEST_F(CarriersTest, CarriersAreGoldenWhileTheBonusLastsEvenOneThatAppearsInIt) 
                                        [&](const auto& part) { return part->material == material; });
         });
     };
-    GameManagerNew::Instance->ActivateGoldenBooster();
+    Economy().ActivateGoldenBooster();
     Throw(kSea);
     ASSERT_TRUE(player.WaitFor([] { return Train().IsRunning(); }, 2));
     player.Wait(0.1);
     EXPECT_TRUE(paintedWith(RefineryManager::Instance->goldenMaterial));
-    ASSERT_TRUE(player.WaitFor([] { return !GameManagerNew::Instance->IsGoldenActive; }, 120));
+    ASSERT_TRUE(player.WaitFor([] { return !Economy().IsGoldenActive; }, 120));
     EXPECT_TRUE(paintedWith(RefineryManager::Instance->defaultMaterial));
 }
 

@@ -19,16 +19,12 @@ class CustomersTest : public StationFixture {
 protected:
     /// Every station is open, and customers are the only income.
     void StartOpen() {
-        Values stored;
-        for (const Site::StationPlan& plan : Site::Stations())
-            stored.emplace("IsPsUnlocked" + std::string(plan.name), 1);
-        StartPriced(stored);
+        StartPriced(AllOpen());
         Preferences::Instance().machine_earning_divider = 1'000'000'000;
         SetBalance(0);
     }
 
-    static std::vector<PatrolStation*> Stations() { return Scenes::Current().Root().GetAll<PatrolStation>(); }
-    static void Boost(int factor) { GameManagerNew::Instance->UpdateBooster(factor); }
+    static void Boost(int factor) { Economy().UpdateBooster(factor); }
     static float PositionOf(const NewVehicleScript& vehicle) { return vehicle.splineController->Position(); }
 
     /// Whether one that has not yet left the pump is within a body's length of another.
@@ -52,9 +48,9 @@ protected:
 TEST_F(CustomersTest, EveryVehicleOfEveryStationIsServedAndPaysForItsUnits) {
     StartOpen();
     Boost(5);
-    for (PatrolStation* station : Stations())
+    for (PatrolStation* station : All<PatrolStation>())
         station->currentStorage = 100;
-    const auto vehicles = Scenes::Current().Root().GetAll<NewVehicleScript>();
+    const auto vehicles = All<NewVehicleScript>();
     std::set<const NewVehicleScript*> served;
     std::set<Vehicles> kinds;
     const auto areAllServed = [&] {
@@ -73,11 +69,11 @@ TEST_F(CustomersTest, EveryVehicleOfEveryStationIsServedAndPaysForItsUnits) {
     Preferences::Instance().min_barrels_pick = Preferences::Instance().max_barrels_pick = 1;
     player.Frame();
     double units = 0;
-    for (const PatrolStation* station : Stations()) {
+    for (const PatrolStation* station : All<PatrolStation>()) {
         EXPECT_GE(station->UnitsSold(), 12);
         units += static_cast<double>(station->UnitsSold());
     }
-    EXPECT_NEAR(State().money / GameManagerNew::Instance->GetCurrentEarning().Purge(), units, 0.1);
+    EXPECT_NEAR(State().money / Economy().GetCurrentEarning().Purge(), units, 0.1);
 }
 
 TEST_F(CustomersTest, QueuesNeitherOverlapNorJamAtAnyPace) {
@@ -90,7 +86,7 @@ TEST_F(CustomersTest, QueuesNeitherOverlapNorJamAtAnyPace) {
         SCOPED_TRACE(testing::Message() << "boost " << boost << " at " << framesPerSecond);
         Boost(boost);
         player.frameSeconds = 1 / framesPerSecond;
-        const auto stations = Stations();
+        const auto stations = All<PatrolStation>();
         const auto touches = [&] {
             return std::ranges::any_of(stations, [](auto* s) { return AnyTouch(*s); });
         };

@@ -18,14 +18,14 @@ TEST_F(SiteDressingTest, TheRefinerySmokesMoreAfterASpeedUpgradeAndGleamsInTheGo
     EXPECT_GT(chimneys[0]->particle->rate, rate);
 
     const MeshRenderer& works = *Refinery().Owner().Find("works")->Get<MeshRenderer>();
-    GameManagerNew::Instance->ActivateGoldenBooster();
+    Economy().ActivateGoldenBooster();
     EXPECT_EQ(works.material, Refinery().goldenMaterial);
     EXPECT_TRUE(player.WaitFor([&] { return works.material != Refinery().goldenMaterial; }, 120));
 }
 
 TEST_F(SiteDressingTest, APumpBoughtDuringTheGoldenBonusIsGoldenUntilItEnds) {
     StartPriced();
-    GameManagerNew::Instance->ActivateGoldenBooster();
+    Economy().ActivateGoldenBooster();
     GiveMoney(1e9);
     player.Wait(1);
     Tap("station.land.1");

@@ -1,4 +1,3 @@
-#include "engine/scene/Scenes.h"
 #include "play/MachineFixture.h"
 #include "progression/boosters/BoosterManagerNew.h"
 #include "support/Ledger.h"
@@ -58,7 +57,7 @@ TEST_P(FullSiteLedgerTest, TenMinutesLoseNoBarrelAndJamNothing) {
     const Ledger ledger(Scenes::Current().Root());
     for (int round = 0; round < 4; ++round) {
         if (round == 1)
-            GameManagerNew::Instance->ActivateSuperBooster();
+            Economy().ActivateSuperBooster();
         const auto before = Flows(ledger);
         for (int second = 0; second < 150; ++second) {
             player.Wait(1);

@@ -1,7 +1,6 @@
 #include "core/events/EventManagerScript.h"
 #include "engine/camera/TouchCamera.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/scene/Scenes.h"
 #include "play/MachineFixture.h"
 #include "production/barrels/BarrelsSystemNew.h"
 #include "production/machines/MoneyIncreamentNew.h"
@@ -43,7 +42,7 @@ TEST_F(MachinesTest, EveryMachineThrowsABarrelEachCycleInEveryStyle) {
         std::vector<std::int64_t> before;
         for (int index = 0; index < 12; ++index)
             before.push_back(Machine(index).barrelStorage->BarrelsReceived());
-        player.Wait(3 * 2 / GameManagerNew::Instance->EmployeeSpeed());
+        player.Wait(3 * 2 / Economy().EmployeeSpeed());
         for (int index = 0; index < 12; ++index)
             EXPECT_EQ(Machine(index).barrelStorage->BarrelsReceived() - before[index], 3)
                 << style << ", " << index;

@@ -16,10 +16,10 @@ protected:
     /// Leaves the stock and the balance to the test, and the camera to the player.
     static void HaltMachinesAndTours() {
         Refinery().refineryStorage->Owner().Get<Collider>()->SetEnabled(false);
-        for (Animator* animator : Scenes::Current().Root().GetAll<Animator>())
+        for (Animator* animator : All<Animator>())
             if (animator->Owner().name == "machine")
                 animator->SetEnabled(false);
-        for (PsUnLocker* unlocker : Scenes::Current().Root().GetAll<PsUnLocker>())
+        for (PsUnLocker* unlocker : All<PsUnLocker>())
             unlocker->isAllowToCheckTutorial = false;
     }
 
@@ -39,14 +39,11 @@ protected:
 };
 
 TEST_F(RefineryTest, TheStockReachesEveryPumpWithAnEqualShareForEachTerrain) {
-    Values stored{{"storageCountrefinery", 54}, {"patrolCaneMoveSpeedrefinery", 21.f}};
-    for (const Site::StationPlan& plan : Site::Stations())
-        stored.emplace("IsPsUnlocked" + std::string(plan.name), 1);
-    StartPriced(stored);
+    StartPriced(AllOpen({{"storageCountrefinery", 54}, {"patrolCaneMoveSpeedrefinery", 21.f}}));
     HaltMachinesAndTours();
     ASSERT_EQ(State().stations, 12);
 
-    GameManagerNew::Instance->IsTap = true;
+    Economy().IsTap = true;
     player.Wait(22);
     EXPECT_EQ(TextOf("refinery.stock"), "0");
     for (const Site::StationPlan& plan : Site::Stations())
@@ -122,11 +119,11 @@ TEST_F(RefineryTest, AStationOpenedOutOfTurnHasItsWholeBeltAndNoOther) {
 TEST_F(RefineryTest, CansAreGoldenForAsLongAsTheBonusLasts) {
     StartPriced({{"storageCountrefinery", 100}, {"patrolCaneMoveSpeedrefinery", 21.f}});
     const auto allWear = [](const MaterialPtr& material) {
-        return std::ranges::all_of(Scenes::Current().Root().GetAll<PatrolCane>(), [&](const PatrolCane* can) {
+        return std::ranges::all_of(All<PatrolCane>(), [&](const PatrolCane* can) {
             return can->meshRenderer->material == material;
         });
     };
-    GameManagerNew::Instance->IsGoldenActive = true;
+    Economy().IsGoldenActive = true;
     EventManagerScript::GoldenBoosterActivated(Refinery().goldenMaterial, true);
     ASSERT_TRUE(player.WaitFor([] { return Station("station.first").CansOnBelt() > 0; }, 5));
     EXPECT_TRUE(allWear(Refinery().goldenMaterial));

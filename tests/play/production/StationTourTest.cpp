@@ -12,7 +12,7 @@ class StationTourTest : public StationFixture {
 protected:
     void SetUp() override { StartPriced(); }
 
-    static CameraController& Rig() { return *GameManagerNew::Instance->cameraController; }
+    static CameraController& Rig() { return *Economy().cameraController; }
     static bool IsHandOn(const std::string& name) { return Unlocker(name).tutorialHand->IsActive(); }
     static bool IsHintShown() { return GamePlayGuiNew::Instance->stationHintPanel->IsActive(); }
 
@@ -56,7 +56,7 @@ TEST_F(StationTourTest, APurchaseDuringTheFlightLeavesNoHintAndTheNextTourWaitsT
 TEST_F(StationTourTest, SpendingTheMoneyElsewhereGivesTheCameraBack) {
     SetBalance(kEnoughForOne);
     player.Wait(1.1);
-    GameManagerNew::Instance->DetectAmount(Money(20'000));
+    Economy().DetectAmount(Money(20'000));
     ExpectNoTourAfter(1.2);
 
     SetBalance(kEnoughForOne);

@@ -1,4 +1,3 @@
-#include "engine/scene/Scenes.h"
 #include "play/MachineFixture.h"
 #include "production/machines/SuperMachineOperatorNew.h"
 
@@ -23,7 +22,7 @@ protected:
     }
 
     void StartBooster() {
-        GameManagerNew::Instance->ActivateSuperBooster();
+        Economy().ActivateSuperBooster();
         player.Wait(1.5);
     }
 };
@@ -35,7 +34,7 @@ TEST_F(SuperMachinesTest, TheyCoverTheRunningMachinesPayForEachThrowAndLeave) {
         ExpectCovered(3, true);
         if (round == 0) {
             // Each throws two barrels in a cycle.
-            EXPECT_NEAR(EarnedIn(2 / GameManagerNew::Instance->EmployeeSpeed()), 3 * 2 * kBarrelPay, 0.01);
+            EXPECT_NEAR(EarnedIn(2 / Economy().EmployeeSpeed()), 3 * 2 * kBarrelPay, 0.01);
             EXPECT_TRUE(player.WaitFor([] { return State().stock > 0; }, 2));
         }
         player.Wait(3.5);
@@ -63,7 +62,7 @@ TEST_F(SuperMachinesTest, EveryWayOfLeavingUncoversEveryKindOfMachine) {
 TEST_F(SuperMachinesTest, ABoosterThatStartsAsTheyLeaveBringsThemBack) {
     StartWithMachines(3);
     StartBooster();
-    GameManagerNew::Instance->DeactivateSuper();
+    Economy().DeactivateSuper();
     player.Wait(0.3);
     StartBooster();
     ExpectCovered(3, true);
@@ -80,7 +79,7 @@ TEST_F(SuperMachinesTest, TheyFollowTheMachinesThroughAnotherOrderAHireAndAStyle
     player.Wait(2);
     ExpectCovered(3, true);
 
-    GameManagerNew::Instance->DeactivateSuper();
+    Economy().DeactivateSuper();
     player.Wait(1);
     ExpectCovered(3, false);
 }

@@ -44,7 +44,7 @@ TEST_F(TapBoostTest, QuickTapsDoubleTheFactorUntilTheyStop) {
 }
 
 TEST_F(TapBoostTest, TapsStackOnTheSpeedBonusButNotOnAShopBooster) {
-    GameManagerNew& economy = *GameManagerNew::Instance;
+    GameManagerNew& economy = Economy();
     economy.ActivateSpeedBooster();
     TapTwice();
     EXPECT_EQ(State().boostFactor, 4);

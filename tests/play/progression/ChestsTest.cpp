@@ -35,12 +35,6 @@ protected:
         }
         return deal;
     }
-
-    void WatchVideo(std::string_view button) {
-        Tap(button);
-        player.Wait(5.2);
-        Tap("video.close");
-    }
 };
 
 TEST_F(ChestsTest, StyleCardsGoToTheTerrainsOfTheDrawTable) {
@@ -120,7 +114,7 @@ TEST_P(ChestOffersTest, TheFreeSilverChestReturnsToTheShopAndStartsItsWait) {
 
     EXPECT_GE(Land().upgradesNo, 3);
     EXPECT_EQ(Journalled("chest_box_open"), 1);
-    EXPECT_EQ(State().popups, std::vector<std::string>{"shop"});
+    EXPECT_EQ(State().popups, Popups{"shop"});
     EXPECT_NE(TextOf("shop.silver.time"), "");
     Tap("shop.close");
     ExpectMainScreen();

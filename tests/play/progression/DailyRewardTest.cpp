@@ -1,4 +1,3 @@
-#include "engine/scene/Scenes.h"
 #include "play/ChestFixture.h"
 #include "playtest/Tutorial.h"
 #include "progression/daily/DailyRewardManager.h"
@@ -12,8 +11,8 @@ class DailyRewardTest : public ChestFixture {
 protected:
     /// With that many cards claimed, and the next one ready.
     void StartWithClaimed(int days, Values stored = {}) {
-        stored.insert({{"GetDailyRewardIndex", days}, {"TimerExpire", 0}, {"AbTestIsSet", 1}});
-        Start(Preset::Played, stored);
+        stored.insert({{"GetDailyRewardIndex", days}, {"TimerExpire", 0}});
+        Start(Preset::Played, Tuned(stored));
     }
 
     /// The wait ends in the first frame, so the launch opens with the offline earnings.
@@ -36,7 +35,6 @@ protected:
     int Stored(const std::string& key) { return player.Store().GetInt(key, -1); }
     /// In whole ten thousands, which leaves out what the one machine earns meanwhile.
     int Gained() const { return static_cast<int>((State().money - before.money) / 10'000) * 10'000; }
-    static const GameManagerNew& Economy() { return *GameManagerNew::Instance; }
 
     GameState before;
 };

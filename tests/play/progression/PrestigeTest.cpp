@@ -1,6 +1,4 @@
-#include "core/economy/GameManagerNew.h"
 #include "core/tuning/Preferences.h"
-#include "engine/scene/Scenes.h"
 #include "play/GameFixture.h"
 #include "progression/boosters/BoosterManagerNew.h"
 #include "progression/prestige/PrestigeSystemUi.h"
@@ -68,7 +66,7 @@ TEST_F(PrestigeTest, TheBonusPagesLeadBackToTheMainScreen) {
     Tap("prestige.bonus");
 
     // Nothing in the game earns a bonus, so the other two pages are reached with made-up figures.
-    GameManagerNew::Instance->CurrentOpenProceduresCount = 3;
+    Economy().CurrentOpenProceduresCount = 3;
     Preferences::Instance().prestige_bonus_percentage = 2.5f;
     Scenes::Current().Find<PrestigeSystemUi>()->UpdateTexts();
     EXPECT_EQ(TextOf("prestigeBonus.gain"), "+7.5% profit");

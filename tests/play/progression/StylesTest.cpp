@@ -171,7 +171,7 @@ TEST_F(StylesTest, TheGuideWaitsForItsMachinesAndCanBeTunedAway) {
     };
     StartWithMachines(3, {{"ChestTutorialDone", 0}});
     EXPECT_FALSE(guideComes());
-    GameManagerNew::Instance->earningIndex += 10;
+    Economy().earningIndex += 10;
     Relaunch(0, {{"is_chest_tutorial", 0}});
     EXPECT_FALSE(guideComes());
     Relaunch(0, {{"is_chest_tutorial", 1}});

@@ -1,5 +1,4 @@
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/scene/Scenes.h"
 #include "play/OffersFixture.h"
 #include "progression/bonus/GoldenBooster.h"
 #include "progression/boosters/BoosterManagerNew.h"
@@ -75,14 +74,14 @@ protected:
     }
 
     static int GoldenThings() {
-        return std::ranges::count(Scenes::Current().Root().GetAll<MeshRenderer>(),
-                                  GoldenBooster::Instance->goldenSoilMaterial, &MeshRenderer::material);
+        return std::ranges::count(All<MeshRenderer>(), GoldenBooster::Instance->goldenSoilMaterial,
+                                  &MeshRenderer::material);
     }
 };
 
 TEST_P(BonusOfferTest, EachTakesEffectAndEnds) {
     StartAlone(Quick({{"bonus_timed_frequency", 40}}));
-    const GameManagerNew& economy = *GameManagerNew::Instance;
+    const GameManagerNew& economy = Economy();
     Take("super");
     EXPECT_TRUE(economy.IsSuperActive);
     player.Wait(30);

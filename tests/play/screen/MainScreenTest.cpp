@@ -1,6 +1,4 @@
-#include "core/economy/GameManagerNew.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "play/GameFixture.h"
 #include "scenes/ui/Buttons.h"
@@ -90,13 +88,13 @@ TEST_F(MainScreenTest, RewardsOnABalanceOfBillionsArriveWholeEvenIfThePlayerQuit
     Start(Preset::Played);
     GiveMoney(kBalance);
 
-    GameManagerNew::Instance->UpdateMoneyInterval(Money(kReward));
+    Economy().UpdateMoneyInterval(Money(kReward));
     player.Wait(2.5);
     EXPECT_NEAR(State().money, kBalance + kReward, kEarnings);
     EXPECT_EQ(TextOf("money"), "5.3B");
 
-    GameManagerNew::Instance->UpdateMoneyInterval(Money(kReward));
-    GameManagerNew::Instance->UpdateDiamondsInterval(9);
+    Economy().UpdateMoneyInterval(Money(kReward));
+    Economy().UpdateDiamondsInterval(9);
     Relaunch();
     player.Wait(3);
     EXPECT_NEAR(State().money, kBalance + 2 * kReward, 2 * kEarnings);
@@ -109,7 +107,7 @@ TEST_F(MainScreenTest, AnOpenPanelTakesEveryTapEvenBesideTheColumn) {
     GiveMoney(1000);
     Tap("open.settings");
     player.Wait(0.5);
-    EXPECT_EQ(State().popups, std::vector<std::string>{"settings"});
+    EXPECT_EQ(State().popups, Popups{"settings"});
     for (const char* behind : {"upgrade.speed", "open.shop", "ground"})
         EXPECT_EQ(Labels::StatusOf(behind), Labels::Status::Covered) << behind;
 

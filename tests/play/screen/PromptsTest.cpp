@@ -1,4 +1,3 @@
-#include "core/economy/GameManagerNew.h"
 #include "play/GameFixture.h"
 #include "progression/daily/DailyRewardManager.h"
 #include "screen/main/GamePlayGuiNew.h"
@@ -10,7 +9,7 @@ namespace {
 class PromptsTest : public GameFixture {
 protected:
     static std::array<bool, 3> Settings() {
-        const GameManagerNew& game = *GameManagerNew::Instance;
+        const GameManagerNew& game = Economy();
         return {game.IsSoundOn, game.IsMusicOn, game.IsVibrationOn};
     }
 
@@ -65,8 +64,8 @@ TEST_F(PromptsTest, NoPanelBuriesTheShopThatTheNotEnoughPanelOpened) {
     Start(Preset::Played);
     GamePlayGuiNew::Instance->ShowNotEnoughPanel();
     Tap("notEnough.shop");
-    GameManagerNew::Instance->dailyRewardManager->ActiveDailyRewardPanel();
-    EXPECT_EQ(State().popups, std::vector<std::string>{"shop"});
+    Economy().dailyRewardManager->ActiveDailyRewardPanel();
+    EXPECT_EQ(State().popups, Popups{"shop"});
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/economy/GameManagerNew.h"
 #include "core/state/DataManager.h"
 #include "play/GameFixture.h"
 #include "progression/doubleprofit/PermanentEarningBonus.h"
@@ -13,8 +12,8 @@ class ShopTest : public GameFixture {
 protected:
     /// With no offline earnings, whose panel would come up after every absence.
     void StartWithGems(int gems, Values stored = {}) {
-        stored.insert({{"AbTestIsSet", 1}, {"is_offline_earning_active", 0}});
-        Start(Preset::Played, stored);
+        stored.emplace("is_offline_earning_active", 0);
+        Start(Preset::Played, Tuned(stored));
         GiveGems(gems - State().gems);
     }
 
@@ -34,9 +33,7 @@ protected:
     }
 
     void Watch(const std::string& placement) {
-        Tap("shop.video." + placement, 10);
-        player.Wait(5.5);
-        Tap("video.close");
+        WatchVideo("shop.video." + placement);
         player.Wait(3);
     }
 
@@ -87,10 +84,10 @@ TEST_F(ShopTest, TheSpeedBonusNeitherReplacesNorEndsAShopBooster) {
     StartWithGems(25);
     OpenShop();
     BuyBooster(1);
-    GameManagerNew::Instance->ActivateSpeedBooster();
+    Economy().ActivateSpeedBooster();
     EXPECT_EQ(State().boostFactor, 3);
     player.frameSeconds = 0.25f;
-    ASSERT_TRUE(player.WaitFor([] { return !GameManagerNew::Instance->tempBooster; }, 5 * kMinute));
+    ASSERT_TRUE(player.WaitFor([] { return !Economy().tempBooster; }, 5 * kMinute));
     EXPECT_EQ(State().boostFactor, 3);
 }
 
@@ -133,7 +130,7 @@ TEST_F(ShopTest, TheGoldenChestLeadsToTheGemsUntilItCanBePaidAndIsThenBoughtOnce
         player.TapAt({button.x, player.options.engine.screenSize.y - button.y});
     player.Wait(0.3);
     EXPECT_EQ(State().gems, 100);
-    EXPECT_TRUE(GameManagerNew::Instance->isChestPanelOpen);
+    EXPECT_TRUE(Economy().isChestPanelOpen);
     EXPECT_EQ(Journalled("chest_box_open"), 1);
 }
 
@@ -186,7 +183,7 @@ TEST_F(ShopTest, ALevelThatFellDueInTheShopOpensAsItCloses) {
     EXPECT_TRUE(State().popups.empty());
     Tap("shop.close");
     player.Wait(0.5);
-    EXPECT_EQ(State().popups, std::vector<std::string>{"levelUp"});
+    EXPECT_EQ(State().popups, Popups{"levelUp"});
 }
 
 TEST_F(ShopTest, FreeGemsAndTheFreeChestComeBackAnHourAfterTheyWereTaken) {
@@ -222,7 +219,7 @@ TEST_F(ShopTest, DoubleProfitIsExtendedOnceAndEarningsStayDoubledAfterIt) {
     player.Away(10 * kMinute);
     player.Wait(0.5);
     EXPECT_EQ(TextOf("doubleProfit.time"), "");
-    EXPECT_EQ(GameManagerNew::Instance->permanentEarningFactor, 2);
+    EXPECT_EQ(Economy().permanentEarningFactor, 2);
     EXPECT_EQ(DataManager::BoosterPermanentState(), 0);
 }
 

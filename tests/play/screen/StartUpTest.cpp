@@ -1,5 +1,4 @@
 #include "engine/camera/TouchCamera.h"
-#include "engine/scene/Scenes.h"
 #include "play/GameFixture.h"
 
 namespace tarnvale {

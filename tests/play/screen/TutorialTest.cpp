@@ -1,5 +1,4 @@
 #include "playtest/Tutorial.h"
-#include "core/economy/GameManagerNew.h"
 #include "core/state/TutorialStep.h"
 #include "play/GameFixture.h"
 #include "screen/main/GamePlayGuiNew.h"
@@ -42,7 +41,7 @@ TEST_F(TutorialTest, ANewPlayerFinishesByTapsAloneAndIsGivenTheDailyReward) {
     // The camera has left the station for the view of the whole site.
     const Vec3 start = Site::kCamera.PositionFor(Site::kCamera.startFocus);
     EXPECT_LT(glm::distance(Camera::Main()->Owner().Position(), start), 0.1f);
-    EXPECT_EQ(GameManagerNew::Instance->LevelSum(), 6);
+    EXPECT_EQ(Economy().LevelSum(), 6);
     EXPECT_EQ(Journalled("log_tutorial_index", "second"), 8);
     EXPECT_EQ(Journalled("log_tutorial_completed"), 1);
     player.Until("daily.claim", 10);
@@ -60,7 +59,7 @@ TEST_F(TutorialTest, ItFinishesWhenTheGameIsQuitAtEveryStep) {
     }
     PlayTutorial(player);
     ExpectSiteHandedOver();
-    EXPECT_EQ(GameManagerNew::Instance->LevelSum(), 6);
+    EXPECT_EQ(Economy().LevelSum(), 6);
 
     Relaunch();
     player.Wait(1.5);
@@ -116,7 +115,7 @@ TEST_F(TutorialTest, AStepWaitsForAPanelThatThePlayerHasOpened) {
 }
 
 TEST_F(TutorialTest, TheFirstPurchaseHiresEveryMachineThatIsDue) {
-    Start({{"AbTestIsSet", 1}, {"bar_mod_divider", 4}});
+    Start(Tuned({{"bar_mod_divider", 4}}));
     PlayTutorial(player, kCapacity);
     player.Wait(1);
     EXPECT_EQ(State().machines, 2);
@@ -138,7 +137,7 @@ protected:
 };
 
 TEST_F(OlderTutorialTest, ItFinishesAcrossRelaunchesAndItsStationStaysOpen) {
-    Start({{"AbTestIsSet", 1}, {"dailyRewardOrder", ""}});
+    Start(Tuned({{"dailyRewardOrder", ""}}));
     for (int step = 1; step <= 4; ++step) {
         PlayTutorial(player, step);
         Relaunch();

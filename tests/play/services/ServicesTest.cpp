@@ -92,21 +92,16 @@ INSTANTIATE_TEST_SUITE_P(Variants, ConsentDialogTest,
                                          Config::Consent::Panels));
 
 TEST_F(ServicesTest, LosingTheNetworkStopsTheMachinesOfAGameThatDependsOnIt) {
-    Start(Preset::Played, {{"AbTestIsSet", 1}, {"internet_dependent", 1}, {"IsPsUnlockedstation.first", 0}});
-    const auto earnsWithin = [&](double seconds) {
-        const double before = State().money;
-        player.Wait(seconds);
-        return State().money > before;
-    };
-    EXPECT_TRUE(earnsWithin(5));
+    Start(Preset::Played, Tuned({{"internet_dependent", 1}, {"IsPsUnlockedstation.first", 0}}));
+    EXPECT_GT(EarnedIn(5), 0);
 
     player.network.SetOnline(false);
     player.Wait(8);
     EXPECT_NE(TextOf("noInternet"), "");
-    EXPECT_FALSE(earnsWithin(10));
+    EXPECT_EQ(EarnedIn(10), 0);
 
     player.network.SetOnline(true);
-    EXPECT_TRUE(earnsWithin(12));
+    EXPECT_GT(EarnedIn(12), 0);
     EXPECT_EQ(TextOf("noInternet"), "");
 }
 

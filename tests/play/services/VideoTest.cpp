@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kFreeGems = "shop.video.free_gems";
 constexpr int kGemsForAVideo = 5;
-constexpr double kWholeVideo = AdScreen::kVideoSeconds + 0.2;
 
 class VideoTest : public GameFixture {
 protected:
@@ -30,9 +29,7 @@ protected:
 
     /// Returns once a reward would have been counted up and the next video has loaded.
     void Watch(std::string_view button, double seconds = kWholeVideo) {
-        Tap(button, 10);
-        player.Wait(seconds);
-        Tap("video.close");
+        WatchVideo(button, seconds);
         player.Wait(5);
     }
 
@@ -92,7 +89,7 @@ TEST_F(VideoTest, WithNoVideoAButtonIsGreyUntilOneHasLoaded) {
 }
 
 TEST_F(VideoTest, InPopUpModeAButtonWithNoVideoAsksForTheInternetForAWhile) {
-    StartInShop(AdBehaviour::Empty, AdBehaviour::Empty, {{"AbTestIsSet", 1}, {"is_show_internet_popup", 1}});
+    StartInShop(AdBehaviour::Empty, AdBehaviour::Empty, Tuned({{"is_show_internet_popup", 1}}));
     Tap(kFreeGems);
     player.Wait(3);
     EXPECT_NE(TextOf("connectMessage"), "");

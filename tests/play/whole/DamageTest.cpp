@@ -2,7 +2,7 @@
 #include "core/tuning/TuningTable.h"
 #include "platform/desktop/SaveFormat.h"
 #include "play/ChestFixture.h"
-#include "play/PlainPlayer.h"
+#include "play/whole/PlainPlayer.h"
 #include "playtest/Tutorial.h"
 #include "progression/doubleprofit/PermanentEarningBonus.h"
 #include "support/LoopbackHttpServer.h"
@@ -123,8 +123,8 @@ protected:
         player.Wait(5.5);
         if (IsReady("video.close"))
             player.Tap("video.close");
-        GameManagerNew::Instance->ActivateSuperBooster();
-        GameManagerNew::Instance->ActivateGoldenBooster();
+        Economy().ActivateSuperBooster();
+        Economy().ActivateGoldenBooster();
         PermanentEarningBonus::Instance->DailyRewardedToUser();
         PlainPlayer::ClearScreen(player);
     }

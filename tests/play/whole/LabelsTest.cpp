@@ -1,4 +1,3 @@
-#include "engine/scene/Scenes.h"
 #include "play/GameFixture.h"
 
 #include <set>

@@ -1,4 +1,3 @@
-#include "core/economy/GameManagerNew.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "play/GameFixture.h"
 #include "scenes/sound/Sounds.h"
@@ -93,8 +92,8 @@ TEST_F(SoundMixTest, BusyPlayNeverClips) {
     Listen(0.5);
     SoundManager::Instance->PlayBonusAppearSound();
     SoundManager::Instance->PlayBonusTimerSound();
-    GameManagerNew::Instance->UpdateMoneyInterval(Money(1000));
-    GameManagerNew::Instance->UpdateDiamondsInterval(5);
+    Economy().UpdateMoneyInterval(Money(1000));
+    Economy().UpdateDiamondsInterval(5);
     peaks["everything"] = PeakOfTaps("upgrade.profit", 40, 10);
 
     for (const auto& [play, peak] : peaks) {
@@ -125,11 +124,10 @@ TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
 }
 
 TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {
-    Start(Preset::Played, {{"AbTestIsSet", 1},
-                           {"is_pitch_effect", 1},
-                           {"super_boost_stay_time", 3},
-                           {"IsFirstTimeStart", 1},
-                           {"IsSoundOn", 0}});
+    Start(Preset::Played, Tuned({{"is_pitch_effect", 1},
+                                 {"super_boost_stay_time", 3},
+                                 {"IsFirstTimeStart", 1},
+                                 {"IsSoundOn", 0}}));
     const auto expectPitch = [&](double pitch, double other) {
         const Samples heard = Listen(0.5);
         const double right = LikenessToMusic(heard, pitch);
@@ -139,7 +137,7 @@ TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {
         EXPECT_LT(wrong, 0.9);
     };
     Listen(1);
-    GameManagerNew::Instance->ActivateSuperBooster();
+    Economy().ActivateSuperBooster();
     Listen(1.5);
     expectPitch(1.2, 1);
     Listen(2);

@@ -1,7 +1,6 @@
-#include "core/economy/GameManagerNew.h"
 #include "engine/time/Time.h"
 #include "play/GameFixture.h"
-#include "play/PlainPlayer.h"
+#include "play/whole/PlainPlayer.h"
 #include "playtest/Tutorial.h"
 #include "production/refinery/RefineryManager.h"
 #include "production/stations/PatrolStation.h"
@@ -33,7 +32,7 @@ protected:
     void TakeABreak() {
         player.Wait(3);
         const GameState before = State();
-        const int levels = GameManagerNew::Instance->LevelSum();
+        const int levels = Economy().LevelSum();
         earlierMinutes = Minutes();
         Relaunch();
         earlierMinutes -= Time::Now() / 60;
@@ -44,7 +43,7 @@ protected:
         EXPECT_EQ(after.level, before.level);
         EXPECT_GE(after.money, before.money);
         EXPECT_GE(after.gems, before.gems);
-        EXPECT_EQ(GameManagerNew::Instance->LevelSum(), levels);
+        EXPECT_EQ(Economy().LevelSum(), levels);
     }
 
     /// The minutes of play after which there first were so many.

@@ -61,7 +61,7 @@ void RandomPlayer::Start() {
     player.device.region = setup.region;
     player.Launch();
     if (!setup.preset.empty())
-        WritePreset(setup.preset == "full" ? Preset::Full : Preset::Played, player.Store());
+        WritePreset(PresetNamed(setup.preset), player.Store());
     for (const std::string& command : setup.commands)
         trace.Do("{}", command);
 }

@@ -40,7 +40,8 @@ void Propeller(MeshBuilder& m) {
 
 void RocketBody(MeshBuilder& m, Color paint) {
     m.Frustum({0, kNozzleHeight, 0}, 1.3, 0.8, 1.2, kSteelDark, 8);
-    m.BandedLathe({0, 2.2, 0}, {{1.4, 0}, {1.9, 1.6}, {2.1, 4}, {2.05, 6.4}, {1.7, 8.6}, {1, 10.4}, {0, 11.8}},
+    m.BandedLathe({0, 2.2, 0},
+                  {{1.4, 0}, {1.9, 1.6}, {2.1, 4}, {2.05, 6.4}, {1.7, 8.6}, {1, 10.4}, {0, 11.8}},
                   {paint, kCard, kCard, kCard, paint, paint}, 10);
     m.At({{0, 0, 0}, {0, 45, 0}}, [&] {
         m.Around(4, [&] {
@@ -56,7 +57,8 @@ void RocketBody(MeshBuilder& m, Color paint) {
 
 /// It hangs from its origin.
 void Flame(MeshBuilder& m) {
-    m.BandedLathe({{0, 0, 0}, {180, 0, 0}}, {{0.9, 0}, {1.5, 1.2}, {1.15, 3.2}, {0, 7}}, {kLamp, kYellow, kProfit}, 7);
+    m.BandedLathe({{0, 0, 0}, {180, 0, 0}}, {{0.9, 0}, {1.5, 1.2}, {1.15, 3.2}, {0, 7}},
+                  {kLamp, kYellow, kProfit}, 7);
 }
 
 void Tower(MeshBuilder& m) {
@@ -81,8 +83,7 @@ void ServiceArms(MeshBuilder& m) {
 Vehicle Plane(Object& body, Color paint) {
     AddMesh(body, "plane", SharedMesh<PlaneBody>(paint));
     Object& propeller = AddMesh(body, "propeller", SharedMesh<Propeller>(), {0, kPlaneAxis, 4.2});
-    body.Add<Animator>().AddState(
-        Looping("Running", 0.28f, [&propeller](float t) { propeller.SetLocalRotation(Euler({0, 0, 360 * t})); }));
+    AddLoop(body, 0.28f, [&propeller](float t) { propeller.SetLocalRotation(Euler({0, 0, 360 * t})); });
     return {.size = {10.8, 5, 10.8},
             .barrelSlots = {{-2.1, 2.05, 1.2}, {2.1, 2.05, 1.2}, {0, 3.2, -1.4}},
             .barrelScale = 1.1f,
@@ -92,10 +93,8 @@ Vehicle Plane(Object& body, Color paint) {
 Vehicle Rocket(Object& body, Color paint) {
     AddMesh(body, "rocket", SharedMesh<RocketBody>(paint));
     Object& exhaust = body.AddChild("exhaust", kUp * kNozzleHeight).SetActive(false);
-    Object& flame = AddMesh(exhaust, "flame", SharedMesh<Flame>(), {}, MakeMaterial({.shading = Material::Shading::Unlit}));
-    flame.Get<MeshRenderer>()->castsShadow = false;
-    flame.Add<Animator>().AddState(
-        Looping("Burning", 0.4f, [&flame](float t) { flame.SetLocalScale({1, 1 + 0.2f * Wobble(t, 3), 1}); }));
+    Object& flame = AddGlowing(exhaust, "flame", SharedMesh<Flame>());
+    AddLoop(flame, 0.4f, [&flame](float t) { flame.SetLocalScale({1, 1 + 0.2f * Wobble(t, 3), 1}); });
     AddPuffs(exhaust, {0, -5, 0}, {0, -3, 0}, 4.5, 22).SetActive(true);
     return {.size = {5.4, 14, 5.4}, .exhaust = exhaust};
 }
@@ -103,20 +102,25 @@ Vehicle Rocket(Object& body, Color paint) {
 Animator& LaunchTower(Object& pad) {
     AddMesh(pad, "tower", SharedMesh<Tower>(), kForward * kTowerDistance).isStatic = true;
     Object& arms = AddMesh(pad, "arms", SharedMesh<ServiceArms>(), kForward * (kTowerDistance - 1.3f));
-    ParticleSystem& steam = pad.AddChild("steam", kUp).Add<ParticleSystem>({.burst = 16,
-                                                                           .lifetime = 1.6f,
-                                                                           .velocity = kUp,
-                                                                           .velocitySpread = {6, 0.8, 6},
-                                                                           .startSize = 3,
-                                                                           .endSize = 6,
-                                                                           .endColor = kClear});
+    ParticleSystem& steam = pad.AddChild("steam", kUp)
+                                .Add<ParticleSystem>({.burst = 16,
+                                                      .lifetime = 1.6f,
+                                                      .velocity = kUp,
+                                                      .velocitySpread = {6, 0.8, 6},
+                                                      .startSize = 3,
+                                                      .endSize = 6,
+                                                      .endColor = kClear});
     const auto swing = [&arms](float away) { arms.SetLocalRotation(Euler({0, 90 * away, 0})); };
-    const auto letGo = [swing](float t) { swing(glm::smoothstep(0.f, 0.08f, t) - glm::smoothstep(0.7f, 1.f, t)); };
+    const auto letGo = [swing](float t) {
+        swing(glm::smoothstep(0.f, 0.08f, t) - glm::smoothstep(0.7f, 1.f, t));
+    };
     return pad.Add<Animator>()
         .AddState({.name = "Folded", .pose = [swing](float) { swing(1); }})
-        .AddState({.name = VehicleAnimation::kRocketStationOpen,
-                   .seconds = 1.5f,
-                   .pose = [swing, &arms](float t) { swing(std::min(1 - t, glm::angle(arms.LocalRotation()) * 2 / kPi)); }})
+        .AddState(
+            {.name = VehicleAnimation::kRocketStationOpen,
+             .seconds = 1.5f,
+             .pose = [swing, &arms](
+                         float t) { swing(std::min(1 - t, glm::angle(arms.LocalRotation()) * 2 / kPi)); }})
         .AddState({.name = VehicleAnimation::kRocketStationClose,
                    .seconds = 2.4f,
                    .pose = letGo,

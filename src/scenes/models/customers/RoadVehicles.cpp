@@ -71,7 +71,8 @@ void TruckBody(MeshBuilder& m, Color paint) {
 
 void TankHull(MeshBuilder& m, Color paint) {
     m.MirrorX([&] {
-        m.Extrude({1.6, 0, 0}, {{-2.4, 0}, {2.4, 0}, {3.2, 0.9}, {2.8, 1.5}, {-2.8, 1.5}, {-3.2, 0.9}}, 1.1, kTyre);
+        m.Extrude({1.6, 0, 0}, {{-2.4, 0}, {2.4, 0}, {3.2, 0.9}, {2.8, 1.5}, {-2.8, 1.5}, {-3.2, 0.9}}, 1.1,
+                  kTyre);
         for (const float z : {-2.1f, -0.7f, 0.7f, 2.1f})
             m.Disc({{2.18, 0.75, z}, {0, 0, -90}}, 0.55, kSteel, 6);
     });
@@ -89,17 +90,21 @@ void TankTurret(MeshBuilder& m, Color paint) {
 void BikeBody(MeshBuilder& m, Color paint) {
     for (const float z : {-1.6f, 1.7f})
         Axle(m, z, 0.9, 0.65, kConcrete);
-    m.Extrude({}, {{-0.8, 0.7}, {0.7, 0.7}, {1.5, 2.4}, {0.4, 2.4}, {0, 1.9}, {-2.3, 2.2}, {-2.1, 1.7}}, 1.1, paint);
+    m.Extrude({}, {{-0.8, 0.7}, {0.7, 0.7}, {1.5, 2.4}, {0.4, 2.4}, {0, 1.9}, {-2.3, 2.2}, {-2.1, 1.7}}, 1.1,
+              paint);
     m.MirrorX([&] { m.Beam({0.42, 0.9, 1.7}, {0.42, 2.7, 1}, 0.2, kConcrete); });
     m.Beam({-0.95, 2.7, 0.9}, {0.95, 2.7, 0.9}, 0.2, kTyre);
     m.Box({0, 2.3, 1.6}, {0.65, 0.6, 0.5}, kLamp, 0);
-    m.At({{0, 2, -0.5}, {14, 0, 0}, Vec3{1.15}}, [&] { Rider(m, {Outfit::Hat::Helmet, paint, kCard, kInk}); });
+    m.At({{0, 2, -0.5}, {14, 0, 0}, Vec3{1.15}}, [&] {
+        Rider(m, {Outfit::Hat::Helmet, paint, kCard, kInk});
+    });
 }
 
 void RickshawBody(MeshBuilder& m, Color paint) {
     Axle(m, -1.5, 0.72, 3.4, kYellow);
     Axle(m, 2.1, 0.65, 0.6, kYellow);
-    m.Prism({0, 0.6, 0}, {{-1.5, -2.5}, {1.5, -2.5}, {1.5, 0.4}, {0.7, 2}, {-0.7, 2}, {-1.5, 0.4}}, 0.5, paint);
+    m.Prism({0, 0.6, 0}, {{-1.5, -2.5}, {1.5, -2.5}, {1.5, 0.4}, {0.7, 2}, {-0.7, 2}, {-1.5, 0.4}}, 0.5,
+            paint);
     m.Block({0, 1.1, -1.5}, {3, 1, 2}, paint);
     m.Taper({0, 1.1, 1.9}, {1.5, 0.8}, {1.9, 0.4}, 1.2, paint, {0, -0.1});
     m.Plank({0, 2.3, 1.8}, {0, 3.1, 1.6}, {1.7, 0.12}, kWindow);
@@ -170,7 +175,7 @@ Vehicle Tank(Object& body, Color paint) {
 
 Vehicle Bike(Object& body, Color paint) {
     AddMesh(body, "bike", SharedMesh<BikeBody>(paint));
-    body.Add<Animator>().AddState(Looping("Weaving", 1.8f, [&body](float t) { Rock(body, 0, 0, 5 * Wobble(t)); }));
+    AddLoop(body, 1.8f, [&body](float t) { Rock(body, 0, 0, 5 * Wobble(t)); });
     return {.size = {2.6, 4.6, 5.2},
             .barrelSlots = {{0, 2.15, -1.8}, {-1, 1, -1.6}, {1, 1, -1.6}},
             .barrelScale = 0.9f,

@@ -92,10 +92,8 @@ Vehicle Afloat(Object& body, const MeshPtr& ship, Vehicle vehicle, Vec3 funnelTo
     // With empty tanks it rolls about far more.
     AddThirst(body, Looping("Light", 2.6f, roll(6)), roll(1), Looping("Laden", 3.4f, roll(1.5f)));
 
-    Object& wake =
-        AddMesh(*body.Parent(), "wake", SharedMesh<Foam>(Vec2{vehicle.size.x, vehicle.size.z}), kUp * 0.12f,
-                MakeMaterial({.color = kWhite.WithAlpha(0.7f), .shading = Material::Shading::Unlit}));
-    wake.Get<MeshRenderer>()->castsShadow = false;
+    Object& wake = AddGlowing(*body.Parent(), "wake", SharedMesh<Foam>(Vec2{vehicle.size.x, vehicle.size.z}),
+                              kUp * 0.12f, kWhite.WithAlpha(0.7f));
     AddPuffs(wake, {0, 0.2, -vehicle.size.z / 2 - 1}, Vec3{0}, 1.8).SetActive(true);
     vehicle.wake = wake.SetActive(false);
     vehicle.exhaust = AddPuffs(body, funnelTop, {0, 3, 0}, 1.8);

@@ -20,19 +20,13 @@ void Glazing(MeshBuilder& m, Vec3 centre, Vec2 cabin, float height) {
     constexpr float kFrame = 0.55f;
     const Vec2 out = cabin / 2.f + 0.03f;
     m.Panel(centre + kForward * out.y, {cabin.x - kFrame, height}, kWindow);
-    m.MirrorX([&] { m.Panel({centre + Vec3{out.x, 0, 0}, {0, 90, 0}}, {cabin.y - kFrame, height}, kWindow); });
-}
-
-float Wobble(float time, float beats) {
-    return std::sin(2 * kPi * beats * time);
+    m.MirrorX([&] {
+        m.Panel({centre + Vec3{out.x, 0, 0}, {0, 90, 0}}, {cabin.y - kFrame, height}, kWindow);
+    });
 }
 
 void Rock(Object& body, float lift, float pitch, float roll) {
     body.SetLocalPosition(kUp * lift).SetLocalRotation(Euler({pitch, 0, roll}));
-}
-
-Clip Looping(std::string name, float seconds, Pose pose) {
-    return {.name = std::move(name), .seconds = seconds, .loops = true, .pose = std::move(pose)};
 }
 
 void AddThirst(Object& body, Clip thirsty, Pose relief, Clip content) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
 #include "scenes/kit/AddMesh.h"
+#include "scenes/kit/Poses.h"
 
 /// What the customers' vehicles have in common.
 namespace tarnvale::Models {
@@ -10,8 +10,6 @@ inline constexpr Color kTyre = Color::Hex(0x2B3040);
 inline constexpr Color kLamp = Color::Hex(0xFFF3B0);
 inline constexpr Color kWindow = Color::Hex(0x7FD0F5);
 
-using Pose = std::function<void(float time)>;
-
 /// A pair of wheels as one roller, of which only the ends show.
 void Axle(MeshBuilder& m, float z, float radius, float width, Color hub);
 /// Two lamps on a front, `centre` being that of the left one.
@@ -19,11 +17,8 @@ void Headlamps(MeshBuilder& m, Vec3 centre);
 /// Windows in the front and both sides of an upright cabin of that width and length.
 void Glazing(MeshBuilder& m, Vec3 centre, Vec2 cabin, float height);
 
-/// A sine that goes round so many times while `time` runs from 0 to 1.
-float Wobble(float time, float beats = 1);
 /// Lifts and tilts a vehicle on its springs.
 void Rock(Object& body, float lift, float pitch, float roll = 0);
-Clip Looping(std::string name, float seconds, Pose pose);
 /// The animator of a vehicle that is `thirsty` until it reaches the pump, goes through `relief` once, and is
 /// `content` from then on.
 void AddThirst(Object& body, Clip thirsty, Pose relief, Clip content);

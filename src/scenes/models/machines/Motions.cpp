@@ -1,6 +1,5 @@
 #include "scenes/models/machines/Motions.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tarnvale::Models {
@@ -13,7 +12,7 @@ void Motions::Spin(Object& part, Vec3 axis, float degrees) {
 
 void Motions::Sway(Object& part, Vec3 axis, float degrees) {
     Add([&part, axis, degrees, rest = part.LocalRotation()](float time) {
-        part.SetLocalRotation(rest * glm::angleAxis(glm::radians(degrees) * std::sin(2 * kPi * time), axis));
+        part.SetLocalRotation(rest * glm::angleAxis(glm::radians(degrees) * Wobble(time), axis));
     });
 }
 
@@ -25,12 +24,8 @@ void Motions::Stroke(Object& part, Vec3 reach, float phase, int beats) {
 }
 
 void Motions::operator()(float time) const {
-    for (const Motion& motion : motions)
+    for (const Pose& motion : motions)
         motion(time);
-}
-
-float Progress(float time, float begin, float end) {
-    return std::clamp((time - begin) / (end - begin), 0.f, 1.f);
 }
 
 } // namespace tarnvale::Models

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "scenes/kit/Poses.h"
 
-#include <functional>
 #include <vector>
 
 namespace tarnvale::Models {
@@ -11,9 +11,7 @@ namespace tarnvale::Models {
 /// place in which it is handed over. The parts must outlive this.
 class Motions {
 public:
-    using Motion = std::function<void(float time)>;
-
-    void Add(Motion motion) { motions.push_back(std::move(motion)); }
+    void Add(Pose motion) { motions.push_back(std::move(motion)); }
     /// Turns a part by so many degrees in a cycle, about one of its own axes.
     void Spin(Object& part, Vec3 axis, float degrees);
     /// Swings it so far to either side.
@@ -24,10 +22,7 @@ public:
     void operator()(float time) const;
 
 private:
-    std::vector<Motion> motions;
+    std::vector<Pose> motions;
 };
-
-/// How much of the stretch from `begin` to `end` has passed, from 0 to 1.
-float Progress(float time, float begin, float end);
 
 } // namespace tarnvale::Models

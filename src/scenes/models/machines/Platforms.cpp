@@ -128,11 +128,9 @@ void Flame(MeshBuilder& m) {
 Rig AddFloatingPlatform(Object& parent) {
     Rig rig = AddDrilling(parent, {1.3, -2.4}, kTeal, kViolet);
     AddFixedPart(parent, "deck", SharedMesh<FloatingDeck>());
-    Object& flame = AddMesh(parent, "flame", SharedMesh<Flame>(), kFlareTip,
-                            MakeMaterial({.shading = Material::Shading::Unlit}));
-    flame.Get<MeshRenderer>()->castsShadow = false;
+    Object& flame = AddGlowing(parent, "flame", SharedMesh<Flame>(), kFlareTip);
     rig.motions.Add([&flame](float time) {
-        const float flicker = 0.2f * std::sin(10 * kPi * time);
+        const float flicker = 0.2f * Wobble(time, 5);
         flame.SetLocalScale({1 - flicker / 2, 1 + flicker, 1 - flicker / 2});
     });
     return rig;

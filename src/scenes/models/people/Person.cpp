@@ -1,8 +1,8 @@
 #include "scenes/models/people/Person.h"
 
-#include "engine/animation/Animator.h"
 #include "scenes/Palette.h"
 #include "scenes/kit/AddMesh.h"
+#include "scenes/kit/Poses.h"
 
 #include <array>
 #include <cmath>
@@ -66,10 +66,6 @@ struct Figure {
     }
 };
 
-float Swing(float time) {
-    return std::sin(2 * kPi * time);
-}
-
 } // namespace
 
 Animator& AddPerson(Object& feet, const Outfit& outfit) {
@@ -80,13 +76,13 @@ Animator& AddPerson(Object& feet, const Outfit& outfit) {
     };
     const Figure figure{&body, pair("arm", SharedMesh<Arm>(outfit), kShoulder),
                         pair("leg", SharedMesh<Leg>(outfit.trousers), kHip)};
-    const auto idle = [figure](float t) { figure.Pose(0, 14 * Swing(t), 0, 0); };
-    const auto walk = [figure](float t) { figure.Pose(0.14f * std::abs(Swing(t)), 0, 38 * Swing(t), 0); };
-    const auto wave = [figure](float t) { figure.Pose(0.06f * (1 + Swing(t)), 0, 0, 125 + 25 * Swing(t)); };
+    const auto idle = [figure](float t) { figure.Pose(0, 14 * Wobble(t), 0, 0); };
+    const auto walk = [figure](float t) { figure.Pose(0.14f * std::abs(Wobble(t)), 0, 38 * Wobble(t), 0); };
+    const auto wave = [figure](float t) { figure.Pose(0.06f * (1 + Wobble(t)), 0, 0, 125 + 25 * Wobble(t)); };
     return feet.Add<Animator>()
-        .AddState({.name = PersonState::kIdle, .seconds = 3, .loops = true, .pose = idle})
-        .AddState({.name = PersonState::kWalk, .seconds = 0.7f, .loops = true, .pose = walk})
-        .AddState({.name = PersonState::kWave, .seconds = 0.6f, .loops = true, .pose = wave});
+        .AddState(Looping(PersonState::kIdle, 3, idle))
+        .AddState(Looping(PersonState::kWalk, 0.7f, walk))
+        .AddState(Looping(PersonState::kWave, 0.6f, wave));
 }
 
 void Driver(MeshBuilder& m, Outfit outfit) {

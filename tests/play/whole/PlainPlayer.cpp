@@ -1,4 +1,4 @@
-#include "play/PlainPlayer.h"
+#include "play/whole/PlainPlayer.h"
 
 #include "core/economy/GameManagerNew.h"
 #include "playtest/Labels.h"
@@ -13,10 +13,10 @@ namespace tarnvale::PlainPlayer {
 namespace {
 
 /// The first that is ready is the answer. The chest guide hides the close buttons on its way.
-constexpr std::array kAnswers{"warp.collect",   "booster.ok",      "notEnough.close", "likeUs.no",
-                              "rateUs.later",   "offline.collect", "daily.claim",     "daily.close",
-                              "levelUp.close",  "bonus.close",     "vip.close",       "settings.close",
-                              "shop.freeGolden", "shop.close",     "styles.close",    "styles.shop",
+constexpr std::array kAnswers{"warp.collect",       "booster.ok",      "notEnough.close", "likeUs.no",
+                              "rateUs.later",       "offline.collect", "daily.claim",     "daily.close",
+                              "levelUp.close",      "bonus.close",     "vip.close",       "settings.close",
+                              "shop.freeGolden",    "shop.close",      "styles.close",    "styles.shop",
                               "achievements.close", "open.level"};
 constexpr int kMostAnswers = 30;
 
@@ -30,7 +30,8 @@ bool TapIfReady(ScriptedPlayer& player, std::string_view control) {
 /// The controls that sell something, by price.
 std::multimap<double, std::string> Offers() {
     const GameManagerNew& economy = *GameManagerNew::Instance;
-    std::multimap<double, std::string> offers{{economy.currentEarningUpgradePrice.ToDouble(), "upgrade.profit"}};
+    std::multimap<double, std::string> offers{
+        {economy.currentEarningUpgradePrice.ToDouble(), "upgrade.profit"}};
     if (!economy.isSpeedMax)
         offers.emplace(economy.currentSpeedUpgradePrice.ToDouble(), "upgrade.speed");
     if (!economy.isEmployeeCountMax)
@@ -58,7 +59,8 @@ bool AnswerPanel(ScriptedPlayer& player) {
 void ClearScreen(ScriptedPlayer& player) {
     for (int answers = 0; answers < kMostAnswers; ++answers) {
         player.Wait(1);
-        if (!AnswerPanel(player) && !GameManagerNew::Instance->isChestPanelOpen && GamePlayGuiNew::Instance->IsStackEmpty())
+        if (!AnswerPanel(player) && !GameManagerNew::Instance->isChestPanelOpen &&
+            GamePlayGuiNew::Instance->IsStackEmpty())
             return;
     }
 }
