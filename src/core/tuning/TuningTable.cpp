@@ -9,6 +9,7 @@
 
 namespace tarnvale {
 
+// NOLINTNEXTLINE(readability-function-size): it is one long table.
 std::span<const TuningEntry> TuningTable() {
     using enum TuningEntry::Source;
     using Zero = TuningEntry::Zero;

@@ -13,6 +13,7 @@ std::unordered_map<const OpenBinding*, const std::type_info*> openBindings;
 
 std::vector<std::string> OpenBinding::List() {
     std::vector<std::string> names;
+    // NOLINTNEXTLINE(bugprone-nondeterministic-pointer-iteration-order): the names are sorted.
     for (const auto& [binding, type] : openBindings)
         names.push_back(Errors::NameOf(*type));
     std::ranges::sort(names);

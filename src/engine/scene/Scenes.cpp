@@ -22,6 +22,7 @@ void Unload(std::unique_ptr<Object> root) {
 
 Scenes::Scenes() : survivors(std::make_unique<Object>("survivors")), playing(std::make_unique<Object>("")) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): it would throw only with no engine, and the engine owns it.
 Scenes::~Scenes() {
     SwitchOff();
     if (pending)

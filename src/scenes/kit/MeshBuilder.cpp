@@ -413,7 +413,7 @@ void MeshBuilder::AddTriangle(std::size_t a, std::size_t b, std::size_t c) {
 }
 
 Polyline Rounded(const Polyline& points, float radius, int steps) {
-    const Polyline path = WithoutRepeats(points);
+    Polyline path = WithoutRepeats(points);
     if (path.size() < 3)
         return path;
     const bool isLoop = IsLoop(path);

@@ -106,7 +106,7 @@ public:
     // Putting things together.
 
     /// Builds in a frame of its own. Frames nest.
-    void At(Place frame, const std::function<void()>& build);
+    void At(Place place, const std::function<void()>& build);
     /// Builds twice: as given, and mirrored.
     void MirrorX(const std::function<void()>& build);
     void MirrorZ(const std::function<void()>& build);
@@ -145,6 +145,6 @@ MeshPtr SharedMesh(Args... args) {
 }
 
 /// Rounds the corners of a path with arcs of `steps` pieces. A loop stays a loop.
-Polyline Rounded(const Polyline& path, float radius, int steps = 4);
+Polyline Rounded(const Polyline& points, float radius, int steps = 4);
 
 } // namespace tarnvale

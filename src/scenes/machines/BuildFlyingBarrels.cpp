@@ -15,7 +15,7 @@ constexpr int kBarrels = 160;
 constexpr int kAimPoints = 260;
 
 template <class Barrel>
-Template<Barrel> BarrelOf(float scale, MaterialPtr material) {
+Template<Barrel> BarrelOf(float scale, const MaterialPtr& material) {
     return [=](Object& fresh) -> Barrel& {
         return fresh.Add<Barrel>(
             {fresh.Add<MeshRenderer>({.mesh = CrudeBarrel(scale), .material = material})});

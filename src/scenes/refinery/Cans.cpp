@@ -8,7 +8,7 @@
 
 namespace tarnvale {
 
-Template<PatrolCane> CanTemplate(MaterialPtr material, Vec3 jump) {
+Template<PatrolCane> CanTemplate(const MaterialPtr& material, Vec3 jump) {
     return [=](Object& fresh) -> PatrolCane& {
         // Whichever way the belt runs, the can shows the camera its broad side.
         return fresh.Add<PatrolCane>(

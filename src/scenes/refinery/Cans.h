@@ -7,6 +7,6 @@
 namespace tarnvale {
 
 /// A fuel can that makes that hop at the end of a station's belt.
-Template<PatrolCane> CanTemplate(MaterialPtr material, Vec3 jump = Vec3{0});
+Template<PatrolCane> CanTemplate(const MaterialPtr& material, Vec3 jump = Vec3{0});
 
 } // namespace tarnvale

@@ -30,7 +30,7 @@ void AddBoard(Object& safeArea, Vec2 edge, float height) {
 void AddAwning(Object& parent) {
     constexpr float kStripe = kPageWidth / kStripes;
     for (int i = 0; i < kStripes; ++i) {
-        const float x = kStripe * (i - kStripes / 2);
+        const float x = kStripe * (i - (kStripes - 1) / 2.f);
         AddBox(parent, Places::FromTop(x, 206, {kStripe, 200}), Palette::kOil.WithAlpha(0.3f), kStripe / 2);
         Image& stripe = AddBox(parent, Places::FromTop(x, 190, {kStripe + kRim, 200}),
                                i % 2 ? Palette::kCard : Palette::kRed, kStripe / 2);
@@ -40,7 +40,8 @@ void AddAwning(Object& parent) {
 }
 
 /// It lies just where the main screen has it, so that coins and gems in flight land on it too.
-void AddBalance(Object& parent, const Placement& place, Sprite icon, const Text& counter, Color color) {
+void AddBalance(Object& parent, const Placement& place, const Sprite& icon, const Text& counter,
+                Color color) {
     const Pill pill = AddPill(AddGroup(parent, "balance", place), Stretch(0, 12, 0, 12), icon, "",
                               "shop.balance." + icon, color);
     pill.text.size = counter.size;

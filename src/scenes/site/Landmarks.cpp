@@ -114,7 +114,7 @@ void OasisGrass(MeshBuilder& m) {
     m.Patch({{0, 0.05, 0}, Vec3{0}, {1.15, 1, 1}}, Blob(10, 14, 5), kGrass.Mixed(kSand, 0.12));
 }
 
-void Desert(Scenery& scenery) {
+void DesertSights(Scenery& scenery) {
     scenery.Lay(SharedMesh<OasisGrass>(), Spot(-16, -74));
     scenery.Settle(SharedMesh<Pond>(kFootpath), {{-16, 0.05, -72}, {0, 40, 0}, Vec3{1.4}});
     int seed = 0;
@@ -141,7 +141,7 @@ void Shore(Scenery& scenery) {
     scenery.Settle(SharedMesh<Palm>(1), Spot(96, 6.5, 100));
 }
 
-void Sea(Scenery& scenery) {
+void SeaSights(Scenery& scenery) {
     Float(scenery, SharedMesh<SailingBoat>(kRed), {80.5, -4}, 160);
     Float(scenery, SharedMesh<SailingBoat>(kYellow), {118, -36}, 70);
     Float(scenery, SharedMesh<SailingBoat>(kCard), {84, -216}, -110);
@@ -166,9 +166,9 @@ void BuildLandmarks(Scenery& scenery) {
     Green(scenery);
     Village(scenery);
     Farms(scenery);
-    Desert(scenery);
+    DesertSights(scenery);
     Shore(scenery);
-    Sea(scenery);
+    SeaSights(scenery);
 }
 
 } // namespace tarnvale::Site

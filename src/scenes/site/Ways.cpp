@@ -43,14 +43,14 @@ void Dashes(MeshBuilder& m, const Path& path, float length, float width, Color c
         Strip(m, {path.PointAt(at), path.PointAt(at + dash)}, kPaint, width, color);
 }
 
-void Road(MeshBuilder& m, const Lane& lane) {
+void LayRoad(MeshBuilder& m, const Lane& lane) {
     const Polyline& line = lane.path->Points();
     Strip(m, line, kBed, lane.width + 1.1f, kConcrete);
     Strip(m, line, kSurface, lane.width, kRoad);
     Dashes(m, *lane.path, 2, 0.3, kCard);
 }
 
-void Airstrip(MeshBuilder& m, const Lane& lane) {
+void LayAirstrip(MeshBuilder& m, const Lane& lane) {
     const Vec3 start = lane.path->PointAt(0);
     const Polyline line{start, {kRunwayEnd, 0, start.z}};
     Strip(m, {start, line.back() + Vec3{0.7, 0, 0}}, kBed, lane.width + 1.4f, kConcrete);
@@ -63,7 +63,7 @@ void Airstrip(MeshBuilder& m, const Lane& lane) {
     }
 }
 
-void Crawlerway(MeshBuilder& m, const Lane& lane) {
+void LayCrawlerway(MeshBuilder& m, const Lane& lane) {
     const Vec3 stop = lane.path->PointAt(lane.fuelStop);
     const Polyline line{lane.path->PointAt(0), stop};
     Strip(m, line, kBed, lane.width, kConcrete);
@@ -75,11 +75,11 @@ void Crawlerway(MeshBuilder& m, const Lane& lane) {
 void Paving(MeshBuilder& m) {
     for (const StationPlan& station : Stations()) {
         if (station.lane.kind == LaneKind::Road)
-            Road(m, station.lane);
+            LayRoad(m, station.lane);
         else if (station.lane.kind == LaneKind::Airstrip)
-            Airstrip(m, station.lane);
+            LayAirstrip(m, station.lane);
         else if (station.lane.kind == LaneKind::Crawlerway)
-            Crawlerway(m, station.lane);
+            LayCrawlerway(m, station.lane);
     }
 
     Strip(m, TrainLoop()->Points(), kBed, 4.6, kSoil.Mixed(kSand, 0.35));

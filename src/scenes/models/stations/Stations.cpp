@@ -52,8 +52,10 @@ void LyingTank(MeshBuilder& m, Color band) {
 void ChequeredHut(MeshBuilder& m, Color color) {
     m.Block({0, 0, 0}, {3.4, 3.4, 3.4}, kEnamel, 0);
     m.Around(4, [&] {
-        for (int square = 0; square < 9; square += 2)
-            m.Panel({(square % 3 - 1) * 1.13, 0.57 + square / 3 * 1.13, 1.73}, Vec2{1.13}, color);
+        for (int square = 0; square < 9; square += 2) {
+            const int row = square / 3;
+            m.Panel({(square % 3 - 1) * 1.13, 0.57 + row * 1.13, 1.73}, Vec2{1.13}, color);
+        }
     });
     m.Taper({0, 3.4, 0}, Vec2{2.7}, Vec2{3.4}, 1.6, kGlass);
     m.Taper({0, 5, 0}, Vec2{3.9}, Vec2{2}, 0.7, color);
