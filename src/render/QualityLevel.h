@@ -25,7 +25,7 @@ struct QualityLevel {
 };
 
 inline constexpr std::array<QualityLevel, Quality::kLevels> kQualityLevels{{
-    {0.7f, 0, 768, 1, false, 3, 2},
+    {0.7f, 0, 768, 1, false, 3, 4},
     {1, 0, 1024, 1, false, 2, 0.7f},
     {1, 0, 1024, 1, true, 2, 0.7f},
     {1.5f, 0, 1152, 1, true, 1, 0.5f},

@@ -20,9 +20,16 @@ glm::ivec2 ScreenPixels(float scale = 1) {
     return glm::max(glm::ivec2{Screen::Current().size * scale}, 1);
 }
 
+const QualityLevel& CurrentQuality() {
+    return kQualityLevels[Quality::Current().Level()];
+}
+
 } // namespace
 
 struct Renderer::Parts {
+    void PrepareWorld();
+    void DrawWorld(const Camera& camera, GLuint framebuffer);
+
     FrameStats stats;
     Painter painter{stats};
     WorldPass world{stats, painter};
@@ -30,6 +37,26 @@ struct Renderer::Parts {
     std::optional<Gl::Target> resolved;
     std::optional<Gl::Target> picture;
 };
+
+void Renderer::Parts::PrepareWorld() {
+    const QualityLevel& quality = CurrentQuality();
+    world.Prepare(quality, Fitted(scene, {.size = ScreenPixels(quality.renderScale),
+                                          .hasDepth = true,
+                                          .samples = quality.samples}));
+}
+
+void Renderer::Parts::DrawWorld(const Camera& camera, GLuint framebuffer) {
+    PrepareWorld();
+    world.Draw(camera, CurrentQuality(), *scene);
+    if (const Gl::Target::Definition& drawn = scene->definition; drawn.samples > 0) {
+        scene->CopyTo(Fitted(resolved, {.size = drawn.size}).framebuffer, drawn.size);
+        resolved->CopyTo(framebuffer, ScreenPixels());
+    } else {
+        scene->CopyTo(framebuffer, ScreenPixels());
+    }
+    // A software renderer then does the copying while the interface is being laid out.
+    glFlush();
+}
 
 Renderer::Renderer() : parts(std::make_unique<Parts>()) {}
 
@@ -55,25 +82,18 @@ FrameStats Renderer::DrawToPng(const std::filesystem::path& file) {
 
 FrameStats Renderer::Draw(unsigned framebuffer) {
     parts->stats = {};
-    const glm::ivec2 size = ScreenPixels();
     const CanvasPass canvases;
     if (const Camera* camera = Camera::Main(); camera && !canvases.HidesWorld()) {
-        const QualityLevel& quality = kQualityLevels[Quality::Current().Level()];
-        const glm::ivec2 sceneSize = ScreenPixels(quality.renderScale);
-        const Gl::Target* scene =
-            &Fitted(parts->scene, {.size = sceneSize, .hasDepth = true, .samples = quality.samples});
-        parts->world.Draw(*camera, quality, *scene);
-        if (quality.samples > 0) {
-            const Gl::Target& resolved = Fitted(parts->resolved, {.size = sceneSize});
-            scene->CopyTo(resolved.framebuffer, sceneSize);
-            scene = &resolved;
-        }
-        scene->CopyTo(framebuffer, size);
+        parts->DrawWorld(*camera, framebuffer);
     } else {
+        // Done behind the loading overlay, this adds nothing to the wait for the game.
+        if (canvases.HidesWorld())
+            parts->PrepareWorld();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    const glm::ivec2 size = ScreenPixels();
     glViewport(0, 0, size.x, size.y);
     canvases.Draw(parts->painter);
     return parts->stats;

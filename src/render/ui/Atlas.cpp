@@ -26,9 +26,7 @@ Picture WithBorder(const Picture& picture) {
 
 } // namespace
 
-Atlas::Atlas(std::function<void()> beforeClearing) : beforeClearing(std::move(beforeClearing)) {
-    Resize(kFirstSide);
-}
+Atlas::Atlas(std::function<void()> beforeClearing) : beforeClearing(std::move(beforeClearing)) {}
 
 Rect Atlas::Find(const Key& key, const std::function<Picture()>& paint) {
     if (const auto found = places.find(key); found != places.end())
@@ -44,10 +42,13 @@ Rect Atlas::Find(const Key& key, const std::function<Picture()>& paint) {
 }
 
 void Atlas::Bind() const {
-    glBindTexture(GL_TEXTURE_2D, *texture);
+    if (texture)
+        glBindTexture(GL_TEXTURE_2D, *texture);
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
+    if (!texture)
+        Resize(kFirstSide);
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(
         shelves, [&](const Shelf& s) { return s.height == height && s.next.x + size.x <= side; });

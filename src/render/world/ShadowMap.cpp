@@ -94,9 +94,8 @@ ShadowMap::Layer::Layer(glm::ivec2 size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
 }
 
-void ShadowMap::Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, glm::ivec2 viewSize,
+void ShadowMap::Update(const std::vector<Solid>& solids, const Mat4& cameraToClip,
                        const QualityLevel& quality) {
-    Resize(viewSize, quality.shadowSide);
     Cover(GroundInView(cameraToClip));
     glViewport(0, 0, size.x, size.y);
 

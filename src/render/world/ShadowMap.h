@@ -20,8 +20,9 @@ public:
 
     explicit ShadowMap(FrameStats& stats) : stats(stats) {}
 
-    void Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, glm::ivec2 viewSize,
-                const QualityLevel& quality);
+    /// Comes before the first `Update`.
+    void Resize(glm::ivec2 viewSize, int side);
+    void Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, const QualityLevel& quality);
     /// Has the static shadows drawn again.
     void Invalidate() { stillFingerprint.reset(); }
     /// Changes when the static shadows do.
@@ -43,7 +44,6 @@ private:
         static std::array<Gl::Attribute, 1> Layout() { return {{{3, GL_FLOAT, 0}}}; }
     };
 
-    void Resize(glm::ivec2 viewSize, int side);
     void Cover(const Rect& needed);
     Mat4 ToClip() const;
     /// On the ground.

@@ -55,6 +55,15 @@ std::array<Gl::Attribute, 4> WorldPass::Vertex::Layout() {
              {2, GL_FLOAT, offsetof(Vertex, uv)}}};
 }
 
+void WorldPass::Prepare(const QualityLevel& quality, const Gl::Target& target) {
+    shadows.Resize(target.definition.size, quality.shadowSide);
+    for (const Surface surface : kSurfaces)
+        programs.try_emplace({surface, quality.shadowTaps}, "world",
+                             fmt::format("#define STRIPED {:d}\n#define WATER {:d}\n#define SHADOW_TAPS {}",
+                                         surface == Surface::Striped, surface == Surface::Water,
+                                         quality.shadowTaps));
+}
+
 void WorldPass::Draw(const Camera& camera, const QualityLevel& quality, const Gl::Target& target) {
     const Mat4 toClip = camera.Projection() * camera.View();
     const Vec3 eye = camera.Owner().Position();
@@ -67,7 +76,7 @@ void WorldPass::Draw(const Camera& camera, const QualityLevel& quality, const Gl
     GatherSolids(eye, quality);
 
     glEnable(GL_DEPTH_TEST);
-    shadows.Update(opaque, toClip, target.definition.size, quality);
+    shadows.Update(opaque, toClip, quality);
     const auto lively = std::ranges::stable_partition(opaque, [](const Solid& solid) {
         return solid.isStatic && SurfaceOf(solid.material) == Surface::Plain;
     });
@@ -156,7 +165,7 @@ void WorldPass::DrawBackdrop(std::span<const Solid> solids, const Camera& camera
 
 void WorldPass::DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality) {
     const Viewpoint view = ViewpointOf(camera, quality);
-    for (const Surface surface : {Surface::Water, Surface::Striped, Surface::Plain}) {
+    for (const Surface surface : kSurfaces) {
         UseProgram(surface, camera, quality);
         for (const Solid& solid : solids) {
             if (SurfaceOf(solid.material) == surface && view.MaySee(solid.mesh->bounds, solid.toWorld))
@@ -218,11 +227,7 @@ void WorldPass::AddTrails(Vec3 eye) {
 }
 
 void WorldPass::UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality) {
-    const std::string defines =
-        fmt::format("#define STRIPED {:d}\n#define WATER {:d}\n#define SHADOW_TAPS {}",
-                    surface == Surface::Striped, surface == Surface::Water, quality.shadowTaps);
-    const Gl::Program& program =
-        programs.try_emplace({surface, quality.shadowTaps}, "world", defines).first->second;
+    const Gl::Program& program = programs.at({surface, quality.shadowTaps});
     program.Use();
     program.Set("toClip", camera.Projection() * camera.View());
     program.Set("eye", camera.Owner().Position());

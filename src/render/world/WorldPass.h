@@ -19,11 +19,15 @@ class WorldPass {
 public:
     WorldPass(FrameStats& stats, Painter& painter) : stats(stats), painter(painter) {}
 
+    /// Makes what `Draw` needs for that quality and target, unless it has it already.
+    void Prepare(const QualityLevel& quality, const Gl::Target& target);
     void Draw(const Camera& camera, const QualityLevel& quality, const Gl::Target& target);
 
 private:
     /// Each has its own shader.
     enum class Surface { Plain, Striped, Water };
+    /// In the order in which they are drawn.
+    static constexpr std::array kSurfaces{Surface::Water, Surface::Striped, Surface::Plain};
 
     struct Vertex {
         Vec3 position;
