@@ -5,7 +5,8 @@
 namespace tarnvale {
 
 /// Makes a handler (a member function or any callable) fit to give to a platform service, which outlives
-/// the scene and calls from outside the frame: it is dropped once `owner` is gone, and its errors are counted.
+/// the scene and calls from outside the frame: it is dropped once `owner` is gone, and its errors are
+/// counted.
 template <class Owner, class Handler>
 auto ServiceCallback(Owner& owner, Handler handler) {
     return [target = Ref<Owner>(owner), call = BindTo(owner, std::move(handler))](auto&&... args) {

@@ -62,7 +62,8 @@ TEST(SiteLayout, TheStartingViewShowsTheEarlyGameClearOfTheInterface) {
     for (const Pad& pad : pads) {
         for (const float side : {-0.5f, 0.5f}) {
             const Vec3 edge = pad.centre + Vec3{side * pad.size.x, 0, 0};
-            const Vec3 seen = glm::inverse(kCamera.Rotation()) * (edge - kCamera.PositionFor(kCamera.startFocus));
+            const Vec3 seen =
+                glm::inverse(kCamera.Rotation()) * (edge - kCamera.PositionFor(kCamera.startFocus));
             const Vec2 at = Vec2{2 * seen.x, seen.y} / (seen.z * up);
             EXPECT_TRUE(kOpen.Contains(at) && (std::abs(at.x) < kButtonsFrom.x || at.y < kButtonsFrom.y))
                 << edge.x << ", " << edge.z;

@@ -15,8 +15,8 @@
 #include "screen/effects/QuiverCustomAnimation.h"
 #include "screen/effects/TextLookAt.h"
 #include "screen/effects/TweenerScript.h"
-#include "support/EngineFixture.h"
 #include "screen/effects/TweenerThingsScript.h"
+#include "support/EngineFixture.h"
 
 namespace tarnvale {
 namespace {

@@ -141,8 +141,9 @@ TEST_F(AdsTest, EachNetworkReportsItsImpression) {
     primary.behaviour = AdBehaviour::Empty;
 
     Watch(1);
-    const std::string ad = " ad_platform=AppLovin ad_source=House ad_unit_name=one ad_format=REWARDED value=0.5 "
-                           "currency=USD";
+    const std::string ad =
+        " ad_platform=AppLovin ad_source=House ad_unit_name=one ad_format=REWARDED value=0.5 "
+        "currency=USD";
     EXPECT_EQ(TakeEventLines(platform.analytics),
               (Lines{"second video_ads_started placement=prestige_reward", "logger ad_impression_max" + ad,
                      "logger ad_impression" + ad,
@@ -165,7 +166,7 @@ TEST_F(AdsTest, TheWindowEventsGoOutOnceTheirHoursHavePassed) {
     Launch();
     Preferences::Instance().SetRewarded_count(9);
     // What the rewards from the tenth on have sent, after so many more hours.
-    const std::tuple<int, long, long> rewards[] = {{47, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1, 0},
+    const std::tuple<int, long, long> rewards[] = {{47, 0, 0}, {1, 1, 0},  {0, 1, 0}, {0, 1, 0},
                                                    {0, 1, 0},  {23, 1, 0}, {1, 1, 1}, {0, 1, 1}};
     for (const auto& [hours, sent48, sent72] : rewards) {
         platform.clock.Advance(std::chrono::hours(hours));

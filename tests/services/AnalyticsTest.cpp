@@ -18,7 +18,8 @@ TEST_F(AnalyticsTest, EachShapeOfRouteReachesItsServicesInOrder) {
          {"logger shop_panel placement=Opened", "custom shop_panel placement=Opened",
           "second shop_panel placement=Opened"}},
         {AnalyticEvents::Log_hire_Upgrade_pressedEvent,
-         {"logger upgrade_pressed placement=hire_upgrade", "custom upgrade_pressed", "second upgrade_pressed"}},
+         {"logger upgrade_pressed placement=hire_upgrade", "custom upgrade_pressed",
+          "second upgrade_pressed"}},
         {[] { AnalyticEvents::LogJoinAbTestPanelEvent("B"); },
          {"logger join_panel_B", "second log_join_panel placement=B"}},
         {[] { AnalyticEvents::Log_Tutorial_Index_getEvent("3"); },
@@ -35,7 +36,7 @@ TEST_F(AnalyticsTest, EachShapeOfRouteReachesItsServicesInOrder) {
           "second tog_timed_bonus_getEvent placement=bonus_golden"}},
         {AnalyticEvents::LogRewarded_8th_Event,
          {"logger eight_rewarded", "custom eight_rewarded", "second eight_rewarded"}},
-        
+
     };
     Start();
     Step();
@@ -74,7 +75,8 @@ TEST_F(AnalyticsTest, WhatHappensOnceInAnInstallIsNotRepeatedAtTheNextLaunch) {
         return names;
     };
     AnalyticEvents::AppStartEvents(); // With no instance, this must not use up the install event.
-    EXPECT_EQ(launch("A"), (Lines{"app_launch", "app_install", "log_tutorial_started", "log_scene_join_getEvent"}));
+    EXPECT_EQ(launch("A"),
+              (Lines{"app_launch", "app_install", "log_tutorial_started", "log_scene_join_getEvent"}));
     EXPECT_EQ(launch("A"), Lines{"app_launch"});
     EXPECT_EQ(launch("B"), (Lines{"app_launch", "log_scene_join_getEvent"}));
     EXPECT_EQ(platform.store.GetString("launch_date"), "01/01/2030 12:00:00");

@@ -10,7 +10,9 @@ class ConnectivityTest : public EngineFixture {
 protected:
     InternetConnectionManager& Start(std::string hostName = {}) {
         return Root().AddChild("monitor").Add<InternetConnectionManager>(
-            {.NoInteretConnectionScreen = screen, .pingAddress = "192.0.2.1", .strHostName = std::move(hostName)});
+            {.NoInteretConnectionScreen = screen,
+             .pingAddress = "192.0.2.1",
+             .strHostName = std::move(hostName)});
     }
 
     Object& screen = Root().AddChild("noInternet").SetActive(false);
@@ -18,7 +20,7 @@ protected:
 
 TEST_F(ConnectivityTest, TheStatusAndTheScreenFollowTheProbes) {
     const std::tuple<bool, float, InternetConnectionStatus, bool> conditions[] = {
-        {true, 0.1f, GoodConnection, false}, {false, 0.1f, NoConnection, true},
+        {true, 0.1f, GoodConnection, false},    {false, 0.1f, NoConnection, true},
         {true, 3.5f, NotGoodConnection, false}, {true, 60, SoBadConnection, true},
         {true, 0.1f, GoodConnection, false},
     };

@@ -19,44 +19,45 @@ protected:
         if (GetParam() == Config::Consent::Bundle) {
             Root().AddChild("bundle").Add<SDKBundleManager>({.dialog = [this](Object& fresh) -> auto& {
                 return fresh.Add<GDPRController>({.privatePolicyLink = fresh.Add<Button>()}, AddSliders(fresh));
-            }});
-            Root().AddChild("gate").Add<GDPRIntegration>();
-        } else if (Consent::IsOwed()) {
-            Object& dialog = Root().AddChild("dialog");
-            if (GetParam() == Config::Consent::Sliders)
-                dialog.Add<TrelmGDPR>(AddSliders(dialog));
-            else
-                panels = dialog.Add<TrelmGDPRSmart>({dialog.AddChild("terms"), dialog.AddChild("refusal")});
         }
-        RunFor(5);
-    }
+    });
+    Root().AddChild("gate").Add<GDPRIntegration>();
+} else if (Consent::IsOwed()) {
+    Object& dialog = Root().AddChild("dialog");
+    if (GetParam() == Config::Consent::Sliders)
+        dialog.Add<TrelmGDPR>(AddSliders(dialog));
+    else
+        panels = dialog.Add<TrelmGDPRSmart>({dialog.AddChild("terms"), dialog.AddChild("refusal")});
+}
+RunFor(5);
+} // namespace
 
-    ConsentSlidersWiring AddSliders(Object& dialog) {
-        const auto slider = [&] { return &dialog.Add<Slider>({UiRect::Make(dialog, "knob", {})}); };
-        sliders = {slider(), slider(), dialog.Add<Image>({}), dialog.Add<Image>({}), dialog.Add<Button>()};
-        return sliders;
-    }
+ConsentSlidersWiring AddSliders(Object& dialog) {
+    const auto slider = [&] { return &dialog.Add<Slider>({UiRect::Make(dialog, "knob", {})}); };
+    sliders = {slider(), slider(), dialog.Add<Image>({}), dialog.Add<Image>({}), dialog.Add<Button>()};
+    return sliders;
+}
 
-    void Accept() {
-        if (panels) {
-            panels->DontAgreeToTermsPressed();
-            EXPECT_TRUE(Consent::IsOwed());
-            return panels->AgreeToTermsPressed();
-        }
-        for (const auto& slider : {sliders.confirmSlider, sliders.confirmSlider, sliders.consentSlider,
-                                   sliders.confirmSlider}) {
-            EXPECT_FALSE(sliders.validateBtn->IsInteractable());
-            slider->OnClick();
-        }
-        EXPECT_TRUE(sliders.validateBtn->IsInteractable());
-        sliders.validateBtn->OnClick();
+void Accept() {
+    if (panels) {
+        panels->DontAgreeToTermsPressed();
+        EXPECT_TRUE(Consent::IsOwed());
+        return panels->AgreeToTermsPressed();
     }
+    for (const auto& slider :
+         {sliders.confirmSlider, sliders.confirmSlider, sliders.consentSlider, sliders.confirmSlider}) {
+        EXPECT_FALSE(sliders.validateBtn->IsInteractable());
+        slider->OnClick();
+    }
+    EXPECT_TRUE(sliders.validateBtn->IsInteractable());
+    sliders.validateBtn->OnClick();
+}
 
-    const StandInNetwork::Requests& network = platform.ads.primary.requests;
-    ConsentSlidersWiring sliders;
-    Ref<TrelmGDPRSmart> panels;
-    int servicesLoads = 0;
-};
+const StandInNetwork::Requests& network = platform.ads.primary.requests;
+ConsentSlidersWiring sliders;
+Ref<TrelmGDPRSmart> panels;
+int servicesLoads = 0;
+}; // namespace tarnvale
 
 TEST_P(ConsentTest, NothingStartsInAListedRegionUntilThePlayerAcceptsAndThenEverythingStartsOnce) {
     Launch("DE");

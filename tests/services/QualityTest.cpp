@@ -1,5 +1,5 @@
-#include "engine/core/LowMemory.h"
 #include "engine/graphics/Quality.h"
+#include "engine/core/LowMemory.h"
 #include "services/quality/AutoQualityChooser.h"
 #include "services/quality/MemoryManager.h"
 #include "support/EngineFixture.h"

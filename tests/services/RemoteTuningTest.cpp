@@ -93,10 +93,11 @@ TEST_F(RemoteTuningTest, WithoutAWholeDocumentTheFailOverValuesHold) {
     const std::string good = R"("abTestUsers": 100, "bar_mod_divider": 7)";
     const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
     for (const std::string& body :
-         {std::string(), std::string("<html>\xff"), std::string("[]"), deep, std::string(R"({"abTests": {}})"),
-          R"({"defaultValues": {)" + good + "}}", Document(good).substr(0, 60),
-          Document(good + R"(, "vip_bonus": "yes")"), Document(good + R"(, "vip_bonus": 1.5)"),
-          Document(good + R"(, "vip_bonus": 3000000000)"), Document(good + R"(, "train_upgrade_time": 1e300)"),
+         {std::string(), std::string("<html>\xff"), std::string("[]"), deep,
+          std::string(R"({"abTests": {}})"), R"({"defaultValues": {)" + good + "}}",
+          Document(good).substr(0, 60), Document(good + R"(, "vip_bonus": "yes")"),
+          Document(good + R"(, "vip_bonus": 1.5)"), Document(good + R"(, "vip_bonus": 3000000000)"),
+          Document(good + R"(, "train_upgrade_time": 1e300)"),
           Document(good + R"(, "notification_1": )" + deep), Document(good, R"("A": 5)"),
           Document(good, R"("A": {"panelSize": 1}, "B": {"id": 2})")}) {
         SCOPED_TRACE(body.substr(0, 150));
@@ -108,7 +109,8 @@ TEST_F(RemoteTuningTest, WithoutAWholeDocumentTheFailOverValuesHold) {
 TEST(TuningDocumentTest, ADrawFallsInTheFirstShareThatReachesIt) {
     constexpr std::optional<std::size_t> kNone;
     const auto weights = [](long a, long b) {
-        return fmt::format(R"("A": {{"id": "a", "panelSize": {}}}, "B": {{"id": "b", "panelSize": {}}})", a, b);
+        return fmt::format(R"("A": {{"id": "a", "panelSize": {}}}, "B": {{"id": "b", "panelSize": {}}})", a,
+                           b);
     };
     const std::tuple<std::string, int, std::optional<std::size_t>> cases[] = {
         {weights(30, 70), 0, 0},

@@ -79,7 +79,8 @@ std::vector<Object*> BuildExhibits(Object& root, const Options& options) {
 std::vector<Vec3> LayOut(const std::vector<Object*>& stands, const Options& options) {
     // A model needs room behind it too, or it would hide the row before.
     const auto roomFor = [&](const Bounds& box) {
-        return Vec2{box.Size().x, box.Size().z + 0.7f * box.max.y / std::tan(glm::radians(options.pitch))} + kGap;
+        return Vec2{box.Size().x, box.Size().z + 0.7f * box.max.y / std::tan(glm::radians(options.pitch))} +
+               kGap;
     };
     float area = 0;
     for (Object* stand : stands) {
@@ -114,7 +115,8 @@ void AddGround(Object& root, const std::string& kind) {
     const bool isSea = kind == "sea";
     MeshBuilder m;
     m.Disc({0, -0.02, 0}, 2000, isSea ? Palette::kSea : kind == "sand" ? Palette::kSand : Palette::kGrass);
-    AddMesh(root, "ground", m.Build(), {}, isSea ? MakeMaterial({.shading = Material::Shading::Water}) : nullptr);
+    AddMesh(root, "ground", m.Build(), {},
+            isSea ? MakeMaterial({.shading = Material::Shading::Water}) : nullptr);
 }
 
 void AddCamera(Object& root, const std::vector<Vec3>& toShow, const Options& options) {

@@ -6,8 +6,8 @@
 #include "engine/graphics/Quality.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "platform/desktop/ConfigFile.h"
 #include "playtest/GameState.h"
 #include "playtest/Labels.h"
@@ -188,8 +188,10 @@ void Relaunch(Call& call) {
 /// In a folder of its own, so that the save that the player was given is never wiped.
 void NewGame(Call& call) {
     constexpr const char* kFolder = "newgame";
-    const auto preset = call.words.OneOf<std::optional<Preset>>(
-        {{"fresh", std::nullopt}, {"played", Preset::Played}, {"middle", Preset::Middle}, {"full", Preset::Full}});
+    const auto preset = call.words.OneOf<std::optional<Preset>>({{"fresh", std::nullopt},
+                                                                 {"played", Preset::Played},
+                                                                 {"middle", Preset::Middle},
+                                                                 {"full", Preset::Full}});
     ScriptedPlayer::Options& options = call.player.options;
     call.player.Quit();
     if (options.dataFolder.filename() != kFolder)

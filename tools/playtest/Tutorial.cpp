@@ -16,8 +16,8 @@ constexpr double kLongestTutorial = 300;
 constexpr double kReactionSeconds = 0.2;
 
 /// What a new player is led to. The last ones are panels that can open meanwhile.
-constexpr std::array kControls{"tutorial.continue", "tutorial.speed", "tutorial.capacity", "tutorial.profit",
-                               "tutorial.train",    "levelUp.close",  "open.level",        "station.first",
+constexpr std::array kControls{"tutorial.continue", "tutorial.speed",  "tutorial.capacity", "tutorial.profit",
+                               "tutorial.train",    "levelUp.close",   "open.level",        "station.first",
                                "daily.close",       "offline.collect", "likeUs.no"};
 
 void FollowTheGuide(ScriptedPlayer& player) {

@@ -21,8 +21,8 @@ bool CountUps::Advance(float seconds) {
         if (share <= 0)
             continue;
         // Whole steps on the way, and all that is left at the end.
-        count.paid += deposit(share < 1 ? std::trunc(count.reward * share - count.paid)
-                                        : count.reward - count.paid);
+        count.paid +=
+            deposit(share < 1 ? std::trunc(count.reward * share - count.paid) : count.reward - count.paid);
         deposited = true;
     }
     std::erase_if(pending, [&](const Pending& count) { return progress(count) >= 1; });

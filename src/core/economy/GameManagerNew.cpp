@@ -95,7 +95,8 @@ void GameManagerNew::SetAchievementsEventOnStartForGameManger() const {
     SetAchievementEvent(AchievementType::ProfitLevel, earningIndex);
     AchievementsManager::Report(AchievementType::SpendGems, AchievementsManager::GemsDetectAchievement);
     AchievementsManager::Report(AchievementType::SpeedBooster, AchievementsManager::SpeedBoosterAchievement);
-    AchievementsManager::Report(AchievementType::GoldenBooster, AchievementsManager::GoldenBoosterAchievement);
+    AchievementsManager::Report(AchievementType::GoldenBooster,
+                                AchievementsManager::GoldenBoosterAchievement);
     AchievementsManager::Report(AchievementType::SuperBooster, AchievementsManager::SuperBoosterAchievement);
 }
 

@@ -108,7 +108,8 @@ void GameManagerNew::UpdateEmployeeCountWithFillBar() {
 }
 
 Money GameManagerNew::GetUpgradesAverage() const {
-    return Money::Division(currentEmployeeCountPrice + currentSpeedUpgradePrice + currentEarningUpgradePrice, 3);
+    return Money::Division(currentEmployeeCountPrice + currentSpeedUpgradePrice + currentEarningUpgradePrice,
+                           3);
 }
 
 void GameManagerNew::SetUpUpgrades() {
@@ -135,8 +136,8 @@ void GameManagerNew::AnnounceUpgrade() const {
 }
 
 void GameManagerNew::UpdateSatisfiedSpeed() {
-    satisfiedSpeed =
-        std::min(kMaxSatisfiedSpeed, kStartSatisfiedSpeed + kEmployeeSpeedUpgradeValue * static_cast<float>(speedIndex));
+    satisfiedSpeed = std::min(kMaxSatisfiedSpeed, kStartSatisfiedSpeed + kEmployeeSpeedUpgradeValue *
+                                                                             static_cast<float>(speedIndex));
 }
 
 Money GameManagerNew::PriceOf(int level, int upgradeSeconds, float timeFactor) const {

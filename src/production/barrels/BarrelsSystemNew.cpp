@@ -28,9 +28,10 @@ void Fly(const Pool<BarrelObjectNew>& pool, float speed) {
 
 } // namespace
 
-void BarrelsSystemNew::PoolBarrelParticle(const Object& st, Object& target, const Object& curveDefaultPosition,
-                                          StorageNew& machineStorage, int indexPlaced, BarrelDrop drop,
-                                          MachineType machineType, bool isShowEarning) {
+void BarrelsSystemNew::PoolBarrelParticle(const Object& st, Object& target,
+                                          const Object& curveDefaultPosition, StorageNew& machineStorage,
+                                          int indexPlaced, BarrelDrop drop, MachineType machineType,
+                                          bool isShowEarning) {
     Launch(listOfMoveAbleBarrels, {drop, target, machineStorage, indexPlaced, machineType, isShowEarning}, st,
            curveDefaultPosition);
 }
@@ -38,7 +39,8 @@ void BarrelsSystemNew::PoolBarrelParticle(const Object& st, Object& target, cons
 void BarrelsSystemNew::PoolBarrelParticleExport(const Object& st, Object& target,
                                                 const Object& curveDefaultPosition, StorageNew& exportPoint,
                                                 int indexPlaced) {
-    Launch(listOfMoveAbleBarrels, {BarrelDrop::Export, target, exportPoint, indexPlaced}, st, curveDefaultPosition);
+    Launch(listOfMoveAbleBarrels, {BarrelDrop::Export, target, exportPoint, indexPlaced}, st,
+           curveDefaultPosition);
 }
 
 void BarrelsSystemNew::PoolBarrelParticleRefinery(const Object& st, Object& target,
@@ -108,7 +110,9 @@ void BarrelsSystemNew::DisableGolden() {
 void BarrelsSystemNew::OnCreate() {
     if (!Instance)
         Instance = this;
-    const Template<CurveTarget> aimPoint = [](Object& fresh) -> CurveTarget& { return fresh.Add<CurveTarget>(); };
+    const Template<CurveTarget> aimPoint = [](Object& fresh) -> CurveTarget& {
+        return fresh.Add<CurveTarget>();
+    };
     listOfMoveAbleBarrels.Grow(Owner(), normalBarrel, "barrel", poolAmount);
     curveList.Grow(Owner(), aimPoint, "aim point", curvePoolAmount);
 }

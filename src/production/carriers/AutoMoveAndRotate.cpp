@@ -7,7 +7,8 @@
 namespace tarnvale {
 
 void AutoMoveAndRotate::CustomUpdate() {
-    const Quat turn = Euler(rotateDegreesPerSecond * Time::Delta() * (isEffectedByBooster ? BoostFactor() : 1));
+    const Quat turn =
+        Euler(rotateDegreesPerSecond * Time::Delta() * (isEffectedByBooster ? BoostFactor() : 1));
     if (space == Space::Self)
         Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * turn));
     else

@@ -12,7 +12,8 @@ void ExportPointDesert::AddBarrel(StorageNew& otherStorage) {
     if (!start)
         return;
     const int slot = NextSlot();
-    BarrelsSystemNew::Instance->PoolBarrelParticleExport(*start, Slot(slot), *curveDefaultPosition, *this, slot);
+    BarrelsSystemNew::Instance->PoolBarrelParticleExport(*start, Slot(slot), *curveDefaultPosition, *this,
+                                                         slot);
     if (countIndex < SlotCount())
         ++countIndex;
     else
@@ -21,7 +22,8 @@ void ExportPointDesert::AddBarrel(StorageNew& otherStorage) {
 
 void ExportPointDesert::SetCollider(bool isTrain) {
     const Ref<Collider> shape =
-        isTrain ? ClampedEntry(trainCollider, MachinesHandlerNew::Instance->currentMachineUnlock - 1) : truckCollider;
+        isTrain ? ClampedEntry(trainCollider, MachinesHandlerNew::Instance->currentMachineUnlock - 1)
+                : truckCollider;
     exportCollider->centre = shape->centre;
     exportCollider->size = shape->size;
 }

@@ -152,8 +152,8 @@ void NewVehicleScript::DriveIn() {
 }
 
 void NewVehicleScript::WatchTraffic() {
-    // Under a boost one frame's travel can be longer than the gap that it keeps, so it looks that much further
-    // and marks the place where it will have closed up.
+    // Under a boost one frame's travel can be longer than the gap that it keeps, so it looks that much
+    // further and marks the place where it will have closed up.
     const float gap = patrolStation->saleRayDistance;
     const float stride = BarrelsSystemNew::Instance->SaleVehicleSpeed() * Time::Delta();
     const std::optional<float> traffic = patrolStation->DistanceToTraffic(*rayOrigin, gap + stride);
@@ -181,7 +181,8 @@ void NewVehicleScript::Fill() {
 
 int NewVehicleScript::FillTarget() const {
     const Preferences& tuning = Preferences::Instance();
-    return patrolStation->currentStorage < tuning.max_barrels_pick ? tuning.min_barrels_pick : tuning.max_barrels_pick;
+    return patrolStation->currentStorage < tuning.max_barrels_pick ? tuning.min_barrels_pick
+                                                                   : tuning.max_barrels_pick;
 }
 
 void NewVehicleScript::SetParameter(const char* name, bool value) {

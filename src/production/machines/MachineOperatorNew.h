@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "production/Looks.h"
 #include "engine/scene/Pool.h"
+#include "production/Looks.h"
 #include "production/machines/DrillBarel.h"
 #include "production/machines/MachineType.h"
 

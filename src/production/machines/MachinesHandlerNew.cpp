@@ -209,7 +209,8 @@ void MachinesHandlerNew::SetLockers() {
     const std::vector<std::string> machineUnlockOrderNames = UsableCycle(cycle);
     const std::size_t total = terrains[0].size() + terrains[1].size() + terrains[2].size();
     for (std::size_t step = 0; step < total; ++step) {
-        const auto name = std::ranges::find(kTerrainNames, machineUnlockOrderNames[step % machineUnlockOrderNames.size()]);
+        const auto name =
+            std::ranges::find(kTerrainNames, machineUnlockOrderNames[step % machineUnlockOrderNames.size()]);
         if (name == kTerrainNames.end())
             continue;
         if (Lockers& waiting = terrains[name - kTerrainNames.begin()]; !waiting.empty()) {

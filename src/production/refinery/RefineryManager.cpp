@@ -9,7 +9,6 @@
 #include "engine/path/PathFollower.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "production/Pace.h"
 #include "production/stations/PatrolStation.h"
 #include "production/stations/PsUnLocker.h"
 #include "screen/camera/CameraController.h"
@@ -71,7 +70,8 @@ void RefineryManager::UpdateStorageInstant(int amount) {
 }
 
 int RefineryManager::CansOnStoragePath() const {
-    return static_cast<int>(std::ranges::count_if(_crudeOilList, [](const auto& can) { return can->Owner().IsOn(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_crudeOilList, [](const auto& can) { return can->Owner().IsOn(); }));
 }
 
 Money RefineryManager::GetLandBuyProcessAmount(int id) const {
@@ -113,7 +113,8 @@ void RefineryManager::ShowFirstPatrolStation() {
 }
 
 void RefineryManager::UpdatePatrolStation() {
-    patrolCaneMoveSpeed = patrolCaneMoveSpeed < kPatrolCaneMaxSpeed ? patrolCaneMoveSpeed + kIncreaseInSpeed : kPatrolCaneMaxSpeed;
+    patrolCaneMoveSpeed = patrolCaneMoveSpeed < kPatrolCaneMaxSpeed ? patrolCaneMoveSpeed + kIncreaseInSpeed
+                                                                    : kPatrolCaneMaxSpeed;
     SetReleaseTime();
 }
 
@@ -181,8 +182,8 @@ void RefineryManager::OnPause(bool isPaused) {
 
 void RefineryManager::SetUpFirstStation() {
     // The older tutorial ends at the first level-up, on a step that the guided one is still in the middle of.
-    const bool isTutorialOver =
-        TutorialStep::Current() > TutorialStep::kFirstStation || (!GameTutorialLatest::Instance && HasLevelledUp());
+    const bool isTutorialOver = TutorialStep::Current() > TutorialStep::kFirstStation ||
+                                (!GameTutorialLatest::Instance && HasLevelledUp());
     if (isTutorialOver || firstPsUnLocker->IsUnlocked()) {
         OfferFirstStation();
     } else {

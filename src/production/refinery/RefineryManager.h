@@ -2,8 +2,8 @@
 
 #include "core/money/Money.h"
 #include "engine/path/Path.h"
-#include "production/Contacts.h"
 #include "engine/scene/Pool.h"
+#include "production/Contacts.h"
 #include "production/refinery/FuelSorter.h"
 #include "production/refinery/PatrolCane.h"
 

@@ -22,8 +22,9 @@ void MachineBarrelStorageNew::AddBarrel() {
     if (isStorageFull)
         return;
     const int slot = NextSlot();
-    BarrelsSystemNew::Instance->PoolBarrelParticle(*startPosition, Slot(slot), *curveDefaultPosition, *this, slot,
-                                                   BarrelDrop::Machine, machineOperator->machineType, true);
+    BarrelsSystemNew::Instance->PoolBarrelParticle(*startPosition, Slot(slot), *curveDefaultPosition, *this,
+                                                   slot, BarrelDrop::Machine, machineOperator->machineType,
+                                                   true);
     ++countIndex;
     ++barrelsReceived;
     SetStorageText();

@@ -14,9 +14,10 @@ std::optional<Painter::Sheet> Billboard::At(Vec3 position) const {
     if (clip.z < -clip.w)
         return {};
     const float scale = pixelsPerUnitNearby / clip.w;
-    return Painter::Sheet{.toPixels = {{scale, 0}, {0, scale}, (Vec2{clip} / clip.w + 1.f) * screenSize / 2.f},
-                          .clip = {Vec2{0}, screenSize},
-                          .depth = clip.z / clip.w};
+    return Painter::Sheet{
+        .toPixels = {{scale, 0}, {0, scale}, (Vec2{clip} / clip.w + 1.f) * screenSize / 2.f},
+        .clip = {Vec2{0}, screenSize},
+        .depth = clip.z / clip.w};
 }
 
 } // namespace tarnvale

@@ -21,11 +21,13 @@ using Site::Terrain;
 Object& AddMarks(const MachinePlace& place) {
     const Vec3 centre = place.plot.machine.centre;
     if (place.plot.terrain == Terrain::Sea)
-        return AddMesh(place.parent, "marks", SharedMesh<Models::BuoyedPlot>(), {centre.x, Site::kSeaLevel, centre.z});
+        return AddMesh(place.parent, "marks", SharedMesh<Models::BuoyedPlot>(),
+                       {centre.x, Site::kSeaLevel, centre.z});
     using namespace Palette;
-    const MeshPtr staked = place.plot.terrain == Terrain::Land
-                               ? SharedMesh<Models::StakedPlot>(kGrass.Mixed(kSand, 0.4f), kSoil.Lighter(0.1f))
-                               : SharedMesh<Models::StakedPlot>(kSandDark.Mixed(kRock, 0.25f), kRock);
+    const MeshPtr staked =
+        place.plot.terrain == Terrain::Land
+            ? SharedMesh<Models::StakedPlot>(kGrass.Mixed(kSand, 0.4f), kSoil.Lighter(0.1f))
+            : SharedMesh<Models::StakedPlot>(kSandDark.Mixed(kRock, 0.25f), kRock);
     return AddMesh(place.parent, "marks", staked, centre);
 }
 

@@ -29,9 +29,12 @@ Template<TextMovement> PopUp(Color color, float size) {
         Object& canvas = Canvas::MakeInWorld(holder, "canvas", kUp * 0.1f, {500, 120}, size);
         auto& popUp = fresh.Add<TextMovement>(
             {.earningText = {AddAmount(canvas, color), AddAmount(canvas, Palette::kGolden)},
-             .targetToMove = rising, .moveHeight = kRiseSpeed});
-        auto& look = holder.Add<PayoutLook>(
-            {.origin = fresh, .opacity = canvas.Add<Opacity>(), .lineHeight = 0.9f * size, .fellows = fellows});
+             .targetToMove = rising,
+             .moveHeight = kRiseSpeed});
+        auto& look = holder.Add<PayoutLook>({.origin = fresh,
+                                             .opacity = canvas.Add<Opacity>(),
+                                             .lineHeight = 0.9f * size,
+                                             .fellows = fellows});
         popUp.onShown.Add(look, &PayoutLook::Show);
         return popUp;
     };
@@ -41,8 +44,7 @@ Template<TextMovement> PopUp(Color color, float size) {
 
 void BuildPayouts(GameScene& game) {
     game.particles = game.managers.AddChild("payouts").Add<ParticleManager>(
-        {.coinsGoUpPrefab = PopUp(kCash, 1.25f),
-         .machinesCoinsGoUpPrefab = PopUp(kCash, 0.78f)});
+        {.coinsGoUpPrefab = PopUp(kCash, 1.25f), .machinesCoinsGoUpPrefab = PopUp(kCash, 0.78f)});
 }
 
 } // namespace tarnvale

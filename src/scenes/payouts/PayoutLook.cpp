@@ -56,7 +56,8 @@ void PayoutLook::MakeWay() {
 
 void PayoutLook::Pose() {
     const float arrived = Eased(Ease::OutBack, std::min(age / kSpringSeconds, 1.f));
-    const float left = (1 - glm::smoothstep(kFadeFrom, kFadeUntil, age)) * (1 - glm::smoothstep(1.f, 2.f, height));
+    const float left =
+        (1 - glm::smoothstep(kFadeFrom, kFadeUntil, age)) * (1 - glm::smoothstep(1.f, 2.f, height));
     Owner().SetLocalScale(glm::mix(0.7f, 1.f, arrived) * glm::mix(0.6f, 1.f, left));
     Owner().SetLocalPosition(kUp * (lineHeight * height));
     opacity->alpha = left;

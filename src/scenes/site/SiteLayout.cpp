@@ -162,8 +162,8 @@ PathPtr TrainLoop() {
 }
 
 PathPtr GreenLoop() {
-    static const PathPtr loop = Path::Rounded(
-        {{-53, 0, 2}, {-33, 0, 2}, {-33, 0, -28}, {-53, 0, -28}}, 6.2f, Path::Ends::Closed);
+    static const PathPtr loop =
+        Path::Rounded({{-53, 0, 2}, {-33, 0, 2}, {-33, 0, -28}, {-53, 0, -28}}, 6.2f, Path::Ends::Closed);
     return loop;
 }
 

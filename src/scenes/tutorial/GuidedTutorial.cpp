@@ -6,12 +6,12 @@
 #include "scenes/tutorial/AfterTutorial.h"
 #include "scenes/tutorial/Overlays.h"
 #include "scenes/tutorial/Tutorials.h"
+#include "scenes/ui/Places.h"
 #include "screen/camera/CameraController.h"
-#include "screen/main/GamePlayGuiNew.h"
-#include "screen/tutorial/GameTutorialLatest.h"
 #include "screen/effects/DisableObject.h"
 #include "screen/effects/OnEnableDisable.h"
-#include "scenes/ui/Places.h"
+#include "screen/main/GamePlayGuiNew.h"
+#include "screen/tutorial/GameTutorialLatest.h"
 
 namespace tarnvale {
 
@@ -31,8 +31,10 @@ UpgradeLesson AddUpgradeLesson(GameScene& game, Button& card, std::string label)
 /// The tutorial ends on the station, from where the pump is out of sight, and hands over a camera that the
 /// player has never moved.
 void AddFarewell(GameScene& game) {
-    const InformationString line = Line("It's all yours!", "*Drag* to look around. Keep upgrading to get your next machine!");
-    Object& words = AddAside(*game.column, Ui::Places::kAsideDown, line, "tutorial.farewell").SetActive(false);
+    const InformationString line =
+        Line("It's all yours!", "*Drag* to look around. Keep upgrading to get your next machine!");
+    Object& words =
+        AddAside(*game.column, Ui::Places::kAsideDown, line, "tutorial.farewell").SetActive(false);
     words.Add<DisableObject>({.deactiveTime = 6});
     game.gui->stationHintPanel->Add<OnEnableDisable>({.disableObjects = {words}});
     CallAfterTutorial(game.managers, [camera = game.camera, &words] {

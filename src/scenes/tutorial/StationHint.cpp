@@ -1,14 +1,16 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/Overlays.h"
 #include "scenes/tutorial/Tutorials.h"
-#include "screen/main/GamePlayGuiNew.h"
 #include "scenes/ui/Places.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 namespace tarnvale {
 
 void AddStationHint(GameScene& game) {
     Object& overlay = AddOverlay(game, "station hint");
-    AddAside(overlay, Ui::Places::kAsideDown, Line("A new fuel station!", "Tap the *green sign* to buy it. Customers pay well for fuel!"), "tutorial.text");
+    AddAside(overlay, Ui::Places::kAsideDown,
+             Line("A new fuel station!", "Tap the *green sign* to buy it. Customers pay well for fuel!"),
+             "tutorial.text");
     game.gui->stationHintPanel = overlay;
 }
 

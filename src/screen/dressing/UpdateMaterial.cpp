@@ -23,7 +23,8 @@ void UpdateMaterial::OnEnable() {
     Listen(EventManagerScript::OnGoldenBoosterActive, &UpdateMaterial::UpdateMaterialOnCall);
     // The bonus may have begun or ended while this was off, as for the pump of a station just bought.
     if (GoldenBoosterNew::Instance)
-        UpdateMaterialOnCall(GoldenBoosterNew::Instance->goldenMaterial, GameManagerNew::Instance->IsGoldenActive);
+        UpdateMaterialOnCall(GoldenBoosterNew::Instance->goldenMaterial,
+                             GameManagerNew::Instance->IsGoldenActive);
 }
 
 } // namespace tarnvale

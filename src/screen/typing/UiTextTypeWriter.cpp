@@ -35,7 +35,8 @@ void UiTextTypeWriter::Clear() {
 Sequence UiTextTypeWriter::PlayText() {
     if (firstString.empty())
         co_return;
-    for (const std::string& stroke : TypeStrokes(firstString, typeTextColor, startColorIndex, endColorIndex)) {
+    for (const std::string& stroke :
+         TypeStrokes(firstString, typeTextColor, startColorIndex, endColorIndex)) {
         _txt->text += stroke;
         co_await Seconds(textPlayDelay);
     }

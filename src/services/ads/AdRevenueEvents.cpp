@@ -58,7 +58,8 @@ void SendForPrimary(const AdInfo& ad) {
 }
 
 void SendForSecond(const std::string& adUnitId, float value, const std::string& currency) {
-    SendImpression("ad_impression_admob", {{Analytics::kValue, double{value}}, {Analytics::kCurrency, currency}});
+    SendImpression("ad_impression_admob",
+                   {{Analytics::kValue, double{value}}, {Analytics::kCurrency, currency}});
     SendPurchase({{Analytics::kItemId, adUnitId}}, currency, value);
 }
 

@@ -35,14 +35,10 @@ struct Milestone {
     void (*send)();
 };
 constexpr Milestone kMilestones[] = {
-{1, AnalyticEvents::LogRewarded_first_Event},
-{5, AnalyticEvents::LogRewarded_5th_Event},
-{8, AnalyticEvents::LogRewarded_8th_Event},
-{10, AnalyticEvents::LogRewarded_10th_Event},
-{12, AnalyticEvents::LogRewarded_12th_Event},
-{15, AnalyticEvents::LogRewarded_15th_Event},
-{20, AnalyticEvents::LogRewarded_20thEvent},
-{30, AnalyticEvents::LogRewarded_30thEvent},
+    {1, AnalyticEvents::LogRewarded_first_Event}, {5, AnalyticEvents::LogRewarded_5th_Event},
+    {8, AnalyticEvents::LogRewarded_8th_Event},   {10, AnalyticEvents::LogRewarded_10th_Event},
+    {12, AnalyticEvents::LogRewarded_12th_Event}, {15, AnalyticEvents::LogRewarded_15th_Event},
+    {20, AnalyticEvents::LogRewarded_20thEvent},  {30, AnalyticEvents::LogRewarded_30thEvent},
 };
 
 PrimaryAdNetwork& Primary() {
@@ -154,10 +150,12 @@ void AdsManager::InitializeRewardedAds() {
     Primary().SetRewardedHandlers({
         .loaded = ServiceCallback(*this, &AdsManager::OnRewardedAdLoadedEvent),
         .loadFailed = ServiceCallback(*this, [this](const std::string&) { OnRewardedAdFailedEvent(); }),
-.displayFailed = ServiceCallback(*this, [this](const std::string&) { OnRewardedAdFailedToDisplayEvent(); }),
-.displayed = ServiceCallback(*this, [](const AdInfo&) { OnRewardedAdDisplayedEvent(); }),
+        .displayFailed =
+            ServiceCallback(*this, [this](const std::string&) { OnRewardedAdFailedToDisplayEvent(); }),
+        .displayed = ServiceCallback(*this, [](const AdInfo&) { OnRewardedAdDisplayedEvent(); }),
         .hidden = ServiceCallback(*this, [this](const AdInfo&) { OnRewardedAdDismissedEvent(); }),
-        .receivedReward = ServiceCallback(*this, [this](const AdInfo&) { OnRewardedAdReceivedRewardEvent(); }),
+        .receivedReward =
+            ServiceCallback(*this, [this](const AdInfo&) { OnRewardedAdReceivedRewardEvent(); }),
         .revenuePaid = ServiceCallback(*this, &AdsManager::OnAdRevenuePaidEvent),
     });
     PriorityRewardedLoad();

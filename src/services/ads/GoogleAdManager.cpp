@@ -50,8 +50,8 @@ void GoogleAdManager::LoadAdmobRewardedAd() {
     if (trelmAdmobRvLoaded)
         return;
     _admobrewardedAd.reset();
-    Second().LoadRewarded(RewardedUnit(),
-                          ServiceCallback(*this, [this](std::unique_ptr<RewardedAd> ad, const std::string& error) {
+    Second().LoadRewarded(RewardedUnit(), ServiceCallback(*this, [this](std::unique_ptr<RewardedAd> ad,
+                                                                        const std::string& error) {
                               OnLoaded(std::move(ad), error);
                           }));
 }

@@ -21,14 +21,17 @@ constexpr int kMilestoneLevels[] = {5, 10, 15};
 void Send(const Route& route, const AnalyticsParameter& parameter) {
     if (!AnalyticEvents::Instance)
         return;
-    const auto inForm = [&](Form form) { return form == Full ? AnalyticsParameters{parameter} : AnalyticsParameters{}; };
+    const auto inForm = [&](Form form) {
+        return form == Full ? AnalyticsParameters{parameter} : AnalyticsParameters{};
+    };
     Analytics& analytics = Platform::Current().analytics;
     if (route.logger != Unsent && AnalyticEvents::Instance->IsLoggerReady())
         analytics.Send({AnalyticsService::Logger, std::string(route.name), inForm(route.logger)});
     if (route.custom != Unsent)
         analytics.Send({AnalyticsService::Custom, std::string(route.name), inForm(route.custom)});
     if (route.second != Unsent)
-        AnalyticEvents::AnalyticCustomEvent(route.secondName.empty() ? route.name : route.secondName, inForm(route.second));
+        AnalyticEvents::AnalyticCustomEvent(route.secondName.empty() ? route.name : route.secondName,
+                                            inForm(route.second));
 }
 
 void Send(const Route& route, const std::string& placement = {}) {
@@ -240,7 +243,8 @@ void AnalyticEvents::Log_Ecpm_Events(const std::string& eventName) {
 
 void AnalyticEvents::AnalyticCustomEvent(std::string_view eventName, AnalyticsParameters eventParam) {
     if (Instance)
-        Platform::Current().analytics.Send({AnalyticsService::Second, std::string(eventName), std::move(eventParam)});
+        Platform::Current().analytics.Send(
+            {AnalyticsService::Second, std::string(eventName), std::move(eventParam)});
 }
 
 void AnalyticEvents::OnCreate() {

@@ -20,7 +20,9 @@ public:
 
     GDPRState userState = GDPRState::UNKNOWN;
 
-    bool ShouldAskConsent() const { return userState != GDPRState::CONSENTED && userState != GDPRState::NOTCONCERNED; }
+    bool ShouldAskConsent() const {
+        return userState != GDPRState::CONSENTED && userState != GDPRState::NOTCONCERNED;
+    }
     void GrantConsent();
 
 private:

@@ -60,10 +60,13 @@ void AndroidPushNotificationManager::CreateNotificationChannel() {
 
 void AndroidPushNotificationManager::SendNotification() {
     for (int day = 1; day <= kDays; ++day)
-        OneTimeWithActionsInAndriod(Device::kProductName, std::chrono::days(day), Preferences::Instance().*kTextOfDay[day - 1]);
+        OneTimeWithActionsInAndriod(Device::kProductName, std::chrono::days(day),
+                                    Preferences::Instance().*kTextOfDay[day - 1]);
 }
 
-void AndroidPushNotificationManager::OneTimeWithActionsInAndriod(std::string title, std::chrono::milliseconds MiliSeconds, std::string Message) {
+void AndroidPushNotificationManager::OneTimeWithActionsInAndriod(std::string title,
+                                                                 std::chrono::milliseconds MiliSeconds,
+                                                                 std::string Message) {
     Platform& platform = Platform::Current();
     _identifier = platform.reminders.Send({.title = std::move(title),
                                            .text = std::move(Message),

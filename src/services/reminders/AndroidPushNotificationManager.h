@@ -15,7 +15,8 @@ public:
     /// The whole week.
     void SendNotification();
     /// One reminder, that long from now.
-    void OneTimeWithActionsInAndriod(std::string title, std::chrono::milliseconds MiliSeconds, std::string Message);
+    void OneTimeWithActionsInAndriod(std::string title, std::chrono::milliseconds MiliSeconds,
+                                     std::string Message);
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,10 +1,10 @@
 #include "playtest/Tutorial.h"
 #include "core/state/TutorialStep.h"
+#include "engine/graphics/Camera.h"
 #include "play/GameFixture.h"
+#include "scenes/site/SiteLayout.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/tutorial/GameTutorialLatest.h"
-#include "engine/graphics/Camera.h"
-#include "scenes/site/SiteLayout.h"
 
 namespace tarnvale {
 namespace {

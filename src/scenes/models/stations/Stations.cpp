@@ -1,5 +1,4 @@
 #include "scenes/Palette.h"
-#include "scenes/kit/Polygons.h"
 #include "scenes/models/machines/RigParts.h"
 #include "scenes/models/props/Props.h"
 #include "scenes/models/refinery/RefineryModels.h"

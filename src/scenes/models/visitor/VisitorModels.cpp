@@ -15,7 +15,8 @@ constexpr Color kCarpet = Color::Hex(0xD8343C);
 constexpr Color kWicker = Color::Hex(0xC9934F);
 constexpr Color kFlagstone = Color::Hex(0xEBD9B4);
 
-const Outline kCrownEmblem{{-1.3, 1.2}, {1.3, 1.2}, {1.7, -1.1}, {0.7, -0.1}, {0, -1.6}, {-0.7, -0.1}, {-1.7, -1.1}};
+const Outline kCrownEmblem{{-1.3, 1.2}, {1.3, 1.2},   {1.7, -1.1}, {0.7, -0.1},
+                           {0, -1.6},   {-0.7, -0.1}, {-1.7, -1.1}};
 
 void Flagstones(MeshBuilder& m, Vec2 size, float height) {
     constexpr int kColumns = 6;
@@ -24,7 +25,8 @@ void Flagstones(MeshBuilder& m, Vec2 size, float height) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 at = (Vec2{column, row} + 0.5f) * stone - size / 2.f;
-            m.Panel({{at.x, height, at.y}, {-90, 0, 0}}, stone, kFlagstone.Darker((row + column) % 2 ? 0.1f : 0));
+            m.Panel({{at.x, height, at.y}, {-90, 0, 0}}, stone,
+                    kFlagstone.Darker((row + column) % 2 ? 0.1f : 0));
         }
     }
 }
