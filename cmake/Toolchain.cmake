@@ -13,6 +13,8 @@ if(TARNVALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  add_library(leak-check OBJECT cmake/LeakCheck.cpp)
+  link_libraries($<TARGET_OBJECTS:leak-check>)
 endif()
 
 find_program(MOLD mold)
