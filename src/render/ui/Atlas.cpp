@@ -50,15 +50,19 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     if (!texture)
         Resize(kFirstSide);
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& s) { return s.height == height && s.next.x + size.x <= side; });
+    const auto shelfUpTo = [&](int tallest) {
+        return std::ranges::find_if(shelves, [&](const Shelf& s) {
+            return s.height >= height && s.height <= tallest && s.next.x + size.x <= side;
+        });
+    };
+    const auto top = [&] { return shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height; };
+    // With no room for a new shelf, any that is tall enough will do.
+    const bool hasRoom = top() + height <= side;
+    auto shelf = shelfUpTo(hasRoom ? height * 3 / 2 : side);
     if (shelf == shelves.end()) {
-        int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-        if (top + height > side) {
+        if (!hasRoom)
             Clear();
-            top = 0;
-        }
-        shelf = shelves.insert(shelves.end(), {{0, top}, height});
+        shelf = shelves.insert(shelves.end(), {{0, top()}, height});
     }
     const glm::ivec2 at = shelf->next;
     shelf->next.x += size.x;
