@@ -32,7 +32,7 @@ function(tarnvale_sources target)
   endif()
   target_sources(${target} PRIVATE ${sources})
 
-  # The presets compile the files of a folder as one unit, which is several times faster than one by one.
+  # The presets compile the files of a folder as one unit, in little more than half the time.
   # So two files of a folder cannot have the same private name.
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   foreach(source IN LISTS sources)

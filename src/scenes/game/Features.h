@@ -66,8 +66,9 @@ void BuildTutorial(GameScene& game);
 void BuildSessionOpening(GameScene& game);
 /// The coins and gems that fly to their counters, and the bursts of a collected reward.
 void BuildFlights(GameScene& game);
-/// The second ad network, the connectivity monitor and the cheat panel. It comes last, since it also gathers
-/// every video button.
+/// The second ad network and the connectivity monitor. It gathers every video button, so none may come later.
 void BuildServices(GameScene& game);
+/// It only shows if the configuration asks for it.
+void BuildCheatPanel(GameScene& game);
 
 } // namespace tarnvale

@@ -58,6 +58,7 @@ void BuildGameScene(Object& root) {
     BuildSessionOpening(game);
     BuildFlights(game);
     BuildServices(game);
+    BuildCheatPanel(game);
 }
 
 } // namespace tarnvale

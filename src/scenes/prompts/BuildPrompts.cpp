@@ -56,7 +56,7 @@ Button& AddYes(const Prompt& prompt, const ButtonSpec& spec) {
     return AddButton(prompt.buttons, Stretch(404, 0, 0, 0), spec).button;
 }
 
-void BuildNotEnough(GameScene& game) {
+void AddNotEnough(GameScene& game) {
     const Prompt prompt =
         AddPrompt(game.prompts, {.name = "notEnough", .title = "NOT ENOUGH GEMS", .color = Palette::kGem},
                   kGemGround, "You need more gems for that. There are free ones in the shop!");
@@ -69,7 +69,7 @@ void BuildNotEnough(GameScene& game) {
     game.gui->notEnoughPanel = panel;
 }
 
-void BuildRateUs(GameScene& game) {
+void AddRateUs(GameScene& game) {
     const Prompt like = AddPrompt(
         game.prompts, {.name = "likeUs", .title = "HAVING FUN?", .color = Palette::kRed, .hasClose = false},
         Palette::kSpeed, "Your site is coming along nicely. Do you like Tarnvale?");
@@ -92,8 +92,8 @@ void BuildRateUs(GameScene& game) {
 } // namespace
 
 void BuildPrompts(GameScene& game) {
-    BuildNotEnough(game);
-    BuildRateUs(game);
+    AddNotEnough(game);
+    AddRateUs(game);
 }
 
 } // namespace tarnvale
