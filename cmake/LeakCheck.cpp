@@ -7,8 +7,8 @@ int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// The C library never frees its copy of LOCPATH.
+/// The C library never frees its copy of LOCPATH, nor SDL all that it takes from D-Bus.
 const char* __lsan_default_suppressions() {
-    return "leak:__argz_add_sep\n";
+    return "leak:__argz_add_sep\nleak:libdbus-1.so\n";
 }
 }
