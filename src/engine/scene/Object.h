@@ -12,6 +12,18 @@ namespace tarnvale {
 template <class T>
 using Template = std::function<T&(Object& fresh)>;
 
+// Only the steps that a component overrides are called each frame. Such a step has another type than
+// `Component`'s, or is private.
+using InheritedStep = void (Component::*)();
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), InheritedStep>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), InheritedStep>;
+template <class T>
+concept InheritsAnimate = std::same_as<decltype(&T::Animate), InheritedStep>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), InheritedStep>;
+
 /// A node of the scene: a name, a place relative to its parent, children and components.
 /// Components are created and updated in the order in which their objects were made.
 class Object : public Tracked {
@@ -121,45 +133,41 @@ private:
     template <class T>
     T& Attach(std::unique_ptr<T> component) {
         T& added = *component;
-        // A step that T overrides has another type, or is private; only those are called each frame.
-        using Inherited = void (Component::*)();
-        AttachComponent(std::move(component),
-                        {.fixed = !requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+        AttachComponent(std::move(component), {.fixed = !InheritsFixedUpdate<T>,
+                                               .update = !InheritsUpdate<T>,
+                                               .animate = !InheritsAnimate<T>,
+                                               .late = !InheritsLateUpdate<T>});
+        return added;
     }
-    , .update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
-    , .animate = !requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
-    , .late = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }});
-return added;
-} // namespace tarnvale
-struct Steps {
-    bool fixed, update, animate, late;
+
+    struct Steps {
+        bool fixed, update, animate, late;
+    };
+    void AttachComponent(std::unique_ptr<Component> component, Steps steps);
+    std::unique_ptr<Object> Detach();
+    void SetHeld(bool value);
+    void RefreshActive();
+    void SpreadActive(std::vector<Component*>& affected);
+    void SetAnchorPoint(Vec2 point);
+    void MarkMoved();
+
+    Object* parent = nullptr;
+    std::vector<std::unique_ptr<Object>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::uint64_t serial;
+
+    Vec3 localPosition{0};
+    Quat localRotation = kNoRotation;
+    Vec3 localScale{1};
+    Vec2 anchorPoint{0};
+    mutable Mat4 worldMatrix{1};
+    mutable bool moved = true;
+
+    bool on = true;
+    /// Kept inactive by the engine: still being built, or destroyed.
+    bool held = false;
+    bool active = true;
 };
-void AttachComponent(std::unique_ptr<Component> component, Steps steps);
-std::unique_ptr<Object> Detach();
-void SetHeld(bool value);
-void RefreshActive();
-void SpreadActive(std::vector<Component*>& affected);
-void SetAnchorPoint(Vec2 point);
-void MarkMoved();
-
-Object* parent = nullptr;
-std::vector<std::unique_ptr<Object>> children;
-std::vector<std::unique_ptr<Component>> components;
-std::uint64_t serial;
-
-Vec3 localPosition{0};
-Quat localRotation = kNoRotation;
-Vec3 localScale{1};
-Vec2 anchorPoint{0};
-mutable Mat4 worldMatrix{1};
-mutable bool moved = true;
-
-bool on = true;
-/// Kept inactive by the engine: still being built, or destroyed.
-bool held = false;
-bool active = true;
-}
-;
 
 /// Switches each object of a list that is still there.
 void SetAllActive(const std::vector<Ref<Object>>& objects, bool value);
