@@ -1,6 +1,7 @@
 #include "playtest/random/Progress.h"
 
 #include "core/economy/GameManagerNew.h"
+#include "core/state/TutorialStep.h"
 #include "playtest/GameState.h"
 #include "progression/styles/MachineStyles.h"
 
@@ -25,9 +26,12 @@ Progress Progress::Site() {
     const GameManagerNew& economy = *GameManagerNew::Instance;
     const GameState state = GameState::Read();
     const auto style = [](MachineType type) { return MachineStyles::Instance->Row(type).machineNo; };
+    // A free upgrade can hire the first machine ahead of the tutorial. A launch leaves it to the tutorial
+    // again.
+    const bool keepsMachines = TutorialStep::Current() >= TutorialStep::kCapacity;
     Progress site;
     site.figures = {{"level", state.level},
-                    {"machines", state.machines},
+                    {"machines", keepsMachines ? state.machines : 0},
                     {"stations", state.stations},
                     {"capacity", economy.countIndex},
                     {"speed", economy.speedIndex},
