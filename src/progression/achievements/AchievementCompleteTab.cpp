@@ -4,6 +4,11 @@
 
 namespace tarnvale {
 
+void AchievementCompleteTab::Show(const std::string& goal) {
+    goalText->text = goal;
+    Owner().SetActive(true);
+}
+
 Sequence AchievementCompleteTab::ActiveTab() {
     Tween::MoveLocal(*tab, Axis::Y, movePos, tabTimer);
     co_await Seconds(tabTimer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 
 namespace tarnvale {
 
@@ -8,6 +9,8 @@ struct AchievementCompleteTabWiring {
     /// What slides, and its check mark.
     Ref<Object> tab;
     Ref<Object> checkTab;
+    /// Names the goal that was reached.
+    Ref<Text> goalText;
     /// The tab's local y in view and out of view.
     float movePos;
     float startPos;
@@ -21,6 +24,9 @@ struct AchievementCompleteTabWiring {
 class AchievementCompleteTab : public Wired<AchievementCompleteTabWiring> {
 public:
     using Wired::Wired;
+
+    /// Slides in with that goal's name.
+    void Show(const std::string& goal);
 
     void OnEnable() override { Run(ActiveTab()); }
 

@@ -76,7 +76,7 @@ void AchievementsManager::IsAchievementCompleted(AchievementType type, int targe
             continue;
         row->UpdateData();
         if (row->inView)
-            Announce();
+            Announce(*row);
     }
 }
 
@@ -94,10 +94,10 @@ void AchievementsManager::MarkRowsInView() {
             row->inView = true;
 }
 
-void AchievementsManager::Announce() {
+void AchievementsManager::Announce(const AchievementUiTab& row) {
     StopPulse();
     Tween::Tint(*mat, kPulseColor, kPulseTime).With(Ease::Linear).Looping(Loop::BackAndForth);
-    achievementCompleteTab->SetActive(true);
+    achievementCompleteTab->Show(row.missionText->text);
 }
 
 void AchievementsManager::StopPulse() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/achievements/AchievementCompleteTab.h"
 #include "progression/achievements/AchievementUiTab.h"
 #include "screen/panels/BasePanel.h"
 
@@ -12,8 +13,8 @@ struct AchievementsManagerWiring {
     Ref<Object> mainAchievementButton;
     /// The image of that button that pulses from `restingColor` to red.
     Ref<Image> mat;
-    /// The toast's object, which starts off.
-    Ref<Object> achievementCompleteTab;
+    /// The toast, whose object starts off.
+    Ref<AchievementCompleteTab> achievementCompleteTab;
     Ref<BasePanel> AchievementPanel;
     Color restingColor = kWhite;
 };
@@ -53,7 +54,7 @@ private:
     /// Shows the value on the open rows of that kind.
     void SetUiTexts(AchievementType type, int unlockValue);
     void MarkRowsInView();
-    void Announce();
+    void Announce(const AchievementUiTab& row);
     void StopPulse();
 
     bool isInitialized = false;

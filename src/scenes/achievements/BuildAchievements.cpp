@@ -20,6 +20,8 @@ using namespace Ui;
 
 /// The toast's local y, from the middle of its place.
 constexpr float kToastAway = 900;
+/// Taller than its place, for the goal's name under the heading.
+constexpr Vec2 kToastSize{720, 190};
 
 AchievementUiTab& AddRow(Object& list, AchievementType type, int position) {
     const std::string label = fmt::format("achievement.{}", position);
@@ -62,14 +64,16 @@ std::vector<Ref<AchievementUiTab>> AddRows(Object& card, const Achievements& ach
     return rows;
 }
 
-Object& AddToast(Object& column) {
+AchievementCompleteTab& AddToast(Object& column) {
     Object& toast = AddGroup(column, "goal toast", Places::kToast).SetActive(false);
-    Object& tab = AddCard(toast, At({0, kToastAway}, Places::kToast.size), Palette::kSpeed, 48);
-    AddPicture(tab, At(Anchor::kLeft, {84, 14}, {140, 140}), "trophy");
-    AddOutlined(tab, Stretch(170, 0, 140, 16), "Goal reached!", 58, "achievements.toast");
-    Object& check = AddPicture(tab, At(Anchor::kRight, {-78, 8}, {96, 96}), "check").Owner();
-    toast.Add<AchievementCompleteTab>({.tab = tab, .checkTab = check, .movePos = 0, .startPos = kToastAway});
-    return toast;
+    Object& tab = AddCard(toast, At({0, kToastAway}, kToastSize), Palette::kSpeed, 48);
+    AddPicture(tab, At(Anchor::kLeft, {84, 10}, {140, 140}), "trophy");
+    AddOutlined(tab, Stretch(170, 14, 130, 92), "Goal reached!", 54, "achievements.toast");
+    Text& goal = AddOutlined(tab, Stretch(170, 90, 130, 24), "", 40, "achievements.toast.goal");
+    goal.color = Palette::kGolden;
+    Object& check = AddPicture(tab, At(Anchor::kRight, {-74, 8}, {96, 96}), "check").Owner();
+    return toast.Add<AchievementCompleteTab>(
+        {.tab = tab, .checkTab = check, .goalText = goal, .movePos = 0, .startPos = kToastAway});
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(AchievementsTest, OneIsAnnouncedClaimedOnceAndStaysClaimed) {
     StartWithMachines(2, {{"achievements_reward", "4,3"}});
     const Image& button = *AchievementsManager::instance->mat;
     EXPECT_NE(TextOf("achievements.toast"), "");
+    EXPECT_EQ(TextOf("achievements.toast.goal"), "Run 1 desert derrick");
     EXPECT_LT(button.color.g, 0.8f);
     const int gems = State().gems;
 
