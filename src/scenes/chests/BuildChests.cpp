@@ -4,8 +4,10 @@
 #include "scenes/chests/RewardCards.h"
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/ui/Balances.h"
 #include "scenes/ui/Panel.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/safearea/CanvasHelper.h"
 #include "services/levelup/InterstitialShown.h"
 
 namespace tarnvale {
@@ -72,6 +74,10 @@ void BuildChests(GameScene& game) {
     screen.Add<ChestOpenPanel>({.silverChestPanel = AddChest(screen, ChestType::Silver, cardPlace),
                                 .goldenChestPanel = AddChest(screen, ChestType::Golden, cardPlace)});
     screen.Add<InterstitialShown>();
+    // The cash and gems of the cards fly to the balances.
+    Object& safeArea = AddGroup(screen, "safe area");
+    screen.Add<Scripts::CanvasHelper>(SafeAreaFitterWiring{safeArea.Get<UiRect>()});
+    AddBalances(AddColumn(safeArea, "column"), *game.gui, "chest");
     game.gui->rewardShowPanel = AddRewardShow(screen, cardPlace);
 }
 

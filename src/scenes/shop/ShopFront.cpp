@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipRect.h"
 #include "scenes/game/GameScene.h"
-#include "scenes/ui/LiveText.h"
+#include "scenes/ui/Balances.h"
 #include "scenes/ui/Panel.h"
 #include "scenes/ui/Places.h"
 #include "screen/main/GamePlayGuiNew.h"
@@ -39,15 +39,6 @@ void AddAwning(Object& parent) {
     }
 }
 
-/// It lies just where the main screen has it, so that coins and gems in flight land on it too.
-void AddBalance(Object& parent, const Placement& place, const Sprite& icon, const Text& counter,
-                Color color) {
-    const Pill pill = AddPill(AddGroup(parent, "balance", place), Stretch(0, 12, 0, 12), icon, "",
-                              "shop.balance." + icon, color);
-    pill.text.size = counter.size;
-    pill.text.Owner().Add<LiveText>([&counter] { return counter.text; });
-}
-
 } // namespace
 
 ShopFront AddShopFront(GameScene& game) {
@@ -70,8 +61,7 @@ ShopFront AddShopFront(GameScene& game) {
     AddBoard(safeArea, Anchor::kTop, kBoardHeight / 2 - kFasciaHeight);
     AddBoard(safeArea, Anchor::kBottom, -kBoardHeight / 2);
     AddOutlined(safeArea, Places::kLevel, "SHOP", 84);
-    AddBalance(safeArea, Places::kMoney, "coin", *game.gui->totalMoney, Palette::kInk.Lighter(0.1f));
-    AddBalance(safeArea, Places::kGems, "gem", *game.gui->totalGems, kGemGround);
+    AddBalances(safeArea, *game.gui, "shop");
     Button& close = AddCloseButton(safeArea, "shop.close");
     close.Owner().Get<UiRect>()->SetPlacement(Places::kSettings);
     return {shop, shade, page, AddGroup(column, "inside"), outside, viewport, close};
