@@ -85,6 +85,9 @@ TEST_F(DailyRewardTest, SevenDaysEachGiveTheirOwnRewardAndThereIsNoEighth) {
     EXPECT_FALSE(IsReady("daily.claim"));
     ComeBackAfter(kDay + 1);
     EXPECT_FALSE(IsReady("open.daily"));
+    // Whatever may call it, a finished calendar has nothing more to give.
+    Economy().dailyRewardManager->GetReward();
+    player.Wait(2);
     EXPECT_EQ(Claims(), 7);
 }
 
