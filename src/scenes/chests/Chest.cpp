@@ -32,6 +32,8 @@ constexpr Look kGolden{"GOLDEN CHEST",   "chest-golden",   "chest-golden-open",
 constexpr float kChestSize = 720;
 constexpr Vec2 kMiddle{0, -100};
 constexpr Vec2 kFoot{0, -620};
+/// Clear of the balances at the top of the lowest window.
+constexpr Vec2 kTitle{0, 740};
 constexpr float kScaleAtFoot = 0.74f;
 constexpr float kSettleSeconds = 0.45f;
 
@@ -102,7 +104,7 @@ Object& AddChest(Object& parent, ChestType type, Object& cardPlace) {
     Object& disc = AddCard(counter, At(Anchor::kTopRight, {-4, -10}, {100, 108}), Palette::kRed, 50);
     AddBurst(opened, look.light);
 
-    AddRibbon(show, At({0, 780}, {820, 170}), look.title, look.ribbon);
+    AddRibbon(show, At(kTitle, {820, 170}), look.title, look.ribbon);
     show.Add<ChestOpen>({
         .chestType = type,
         .closedChest = closed,
