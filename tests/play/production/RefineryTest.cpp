@@ -3,6 +3,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "play/StationFixture.h"
+#include "production/refinery/ConveyorBeltScript.h"
 #include "production/refinery/RefineryStorageNew.h"
 #include "scenes/site/SiteLayout.h"
 
@@ -69,7 +70,10 @@ TEST_F(RefineryTest, BarrelsFromEverySenderLandInTheStockAndTheDoorsFollowTheHel
 }
 
 TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
+    testing::internal::CaptureStderr();
     StartPriced({{"process_buy_amount", std::string("34,seventy")}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"process_buy_amount\" is unusable"),
+              std::string::npos);
     HaltMachinesAndTours();
     EXPECT_EQ(TextOf("station.land.1.price"), "34.0K");
     EXPECT_FALSE(IsOnSale("station.first") || IsOnSale("station.land.2"));
@@ -95,6 +99,35 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_EQ(State().stations, 2);
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_TRUE(IsOnSale("station.land.2"));
+}
+
+TEST_F(RefineryTest, BoughtStationsAreNeitherSoldNorRegisteredNorShownAgain) {
+    StartPriced(AllOpen());
+    SetBalance(1e9);
+    player.Wait(1);
+    const double balance = State().money;
+    for (const Site::StationPlan& plan : Site::Stations()) {
+        EXPECT_FALSE(IsOnSale(std::string(plan.name)) || Unlocker(plan.name).tutorialHand->IsActive())
+            << plan.name;
+        Unlocker(plan.name).UnlockPatrolStation();
+    }
+    Refinery().UpdateStationsPrice();
+    EXPECT_EQ(State().stations, 12);
+    EXPECT_DOUBLE_EQ(State().money, balance);
+    EXPECT_TRUE(*GameManagerNew::isCameraEnable) << "No tour";
+}
+
+// Each cap lets one upgrade step past it. The can speed comes back to it at the next upgrade or launch, the
+// belt speed only until the next launch, since its value at the cap is not stored.
+TEST_F(RefineryTest, TheCanAndBeltSpeedsStepPastTheirCapsOnce) {
+    StartPriced({{"patrolCaneMoveSpeedrefinery", 20.9f}, {"CurrentSpeedConveyorBelt", 6.98f}});
+    for (const float canSpeed : {21.2f, 21.f}) {
+        EventManagerScript::SpeedUpgraded();
+        EXPECT_FLOAT_EQ(Refinery().patrolCaneMoveSpeed, canSpeed);
+        EXPECT_FLOAT_EQ(ConveyorBeltScript::CurrentSpeed(), 7.03f);
+    }
+    Relaunch(0, {{"patrolCaneMoveSpeedrefinery", 21.2f}});
+    EXPECT_FLOAT_EQ(Refinery().patrolCaneMoveSpeed, 21);
 }
 
 TEST_F(RefineryTest, EachSignLeadsToTheNextUntilAllAreBought) {
