@@ -6,6 +6,7 @@
 #include "production/refinery/ConveyorBeltScript.h"
 #include "production/refinery/RefineryStorageNew.h"
 #include "scenes/site/SiteLayout.h"
+#include "support/Ledger.h"
 
 #include <algorithm>
 
@@ -49,6 +50,21 @@ TEST_F(RefineryTest, TheStockReachesEveryPumpWithAnEqualShareForEachTerrain) {
     EXPECT_EQ(TextOf("refinery.stock"), "0");
     for (const Site::StationPlan& plan : Site::Stations())
         EXPECT_EQ(UnitsDelivered(plan.name), plan.terrain == Site::Terrain::Land ? 3 : 6) << plan.name;
+}
+
+// While the player taps, the stock leaves faster than the slowest cans come back from the sorter.
+TEST_F(RefineryTest, TappingSendsOutNoMoreUnitsThanThereAreCansToCarryThem) {
+    constexpr int kStock = 200;
+    StartPriced({{"storageCountrefinery", kStock}});
+    HaltMachinesAndTours();
+    const Ledger ledger(Scenes::Current().Root());
+    Economy().IsTap = true;
+    player.Wait(5);
+    EXPECT_EQ(Refinery().CansOnStoragePath(), 60);
+    EXPECT_EQ(ledger.Delivered(), kStock);
+    player.Wait(30);
+    EXPECT_EQ(ledger.Delivered(), kStock);
+    EXPECT_EQ(State().stock, 0);
 }
 
 TEST_F(RefineryTest, BarrelsFromEverySenderLandInTheStockAndTheDoorsFollowTheHelicopter) {
