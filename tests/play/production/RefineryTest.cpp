@@ -87,7 +87,8 @@ TEST_F(RefineryTest, BarrelsFromEverySenderLandInTheStockAndTheDoorsFollowTheHel
 
 TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     testing::internal::CaptureStderr();
-    StartPriced({{"process_buy_amount", std::string("34,seventy")}});
+    StartPriced({{"process_buy_amount", std::string("34,seventy")},
+                 {"process_buy_amount_water", std::string("85,142")}});
     EXPECT_NE(testing::internal::GetCapturedStderr().find("\"process_buy_amount\" is unusable"),
               std::string::npos);
     HaltMachinesAndTours();
@@ -106,6 +107,7 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_NEAR(State().money, 6000, 100);
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_EQ(TextOf("station.land.2.price"), "75.0K") << "The built-in list stands in for the bad one";
+    EXPECT_EQ(Unlocker("station.water.3").unlockAmount.ToString(), "142.0K") << "The last price holds on";
 
     Refinery().UpdateStorageInstant(500);
     const int stock = State().stock;
