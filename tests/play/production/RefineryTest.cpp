@@ -104,6 +104,7 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
               Unlocker("station.land.2")._sharedMaterial->color);
     Tap("station.land.1");
     EXPECT_EQ(State().stations, 2);
+    EXPECT_EQ(Journalled("process_unlocked"), 1);
     EXPECT_NEAR(State().money, 6000, 100);
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_EQ(TextOf("station.land.2.price"), "75.0K") << "The built-in list stands in for the bad one";
@@ -117,6 +118,7 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_EQ(State().stations, 2);
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_TRUE(IsOnSale("station.land.2"));
+    EXPECT_EQ(Journalled("process_unlocked"), 1) << "Opening it again is no purchase";
 }
 
 TEST_F(RefineryTest, BoughtStationsAreNeitherSoldNorRegisteredNorShownAgain) {
