@@ -11,14 +11,14 @@ struct Pace {
 
 class LedgerTest : public SmallSite, public testing::WithParamInterface<Pace> {
 protected:
-    /// One figure for each place where the chain could jam. They all rise while it flows.
+    /// One figure for each place where the chain could jam, customers included. They all rise while it flows.
     static std::vector<std::int64_t> Progress() {
         std::vector<std::int64_t> figures;
         for (int index = 0; index < 6; ++index)
             figures.push_back(Machine(index).barrelStorage->BarrelsReceived());
         figures.push_back(figures[1] + figures[4] - Delivery().exportPointDesert->BarrelsDropped());
         for (const auto& station : Refinery().sorter.Stations())
-            figures.push_back(station->UnitsSold());
+            figures.push_back(Ledger::Total(station->vehiclesList, &NewVehicleScript::Visits));
         return figures;
     }
 };

@@ -51,10 +51,11 @@ public:
         return testing::AssertionSuccess();
     }
 
-    template <class T, class Value>
-    static std::int64_t Total(const std::vector<T*>& all, Value value) {
+    /// Over pointers or references.
+    template <class All, class Value>
+    static std::int64_t Total(const All& all, Value value) {
         std::int64_t sum = 0;
-        for (const T* each : all)
+        for (const auto& each : all)
             sum += std::invoke(value, *each);
         return sum;
     }

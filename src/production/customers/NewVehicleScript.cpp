@@ -106,6 +106,7 @@ void NewVehicleScript::GoAfterFilling() {
     patrolStation->HideFillImage();
     _vehicleCollider->SetEnabled(false);
     stage = Stage::DrivingOff;
+    ++visits;
     StartVehicle();
     // One that had to wait for its fuel has had no barrels to show until now.
     AddSimpleStorageBarrels();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace tarnvale {
 
 class Animator;
@@ -52,6 +54,8 @@ public:
     Ref<PatrolStation> patrolStation;
     /// It is out on a visit.
     bool isVehicleIsMoving = false;
+    /// Visits that have ended at the pump with a full tank.
+    std::int64_t Visits() const { return visits; }
 
     /// Begins a visit, at the start of its path or further along the way in.
     void PoolMe(float pathPosition = 0);
@@ -82,6 +86,7 @@ private:
 
     Stage stage = Stage::Idle;
     int _pickedBarrels = 0;
+    std::int64_t visits = 0;
     /// A rickshaw has filled up before, and the draw of this visit.
     bool _rikshaw = false;
     int _randomRickshaw = 1;

@@ -14,6 +14,8 @@
 #include "progression/boosters/SpeedBoosterManager.h"
 #include "support/Ledger.h"
 
+#include <array>
+
 namespace tarnvale {
 namespace {
 
@@ -117,6 +119,24 @@ TEST_F(CarriersTest, ALoadedWagonBehindEmptyOnesIsUnloadedEvenBeyondItsSlots) {
         << TextOf("carrier.sand");
     EXPECT_TRUE(player.WaitFor([] { return TextOf("carrier.sand") == "0/44"; }, 40));
     EXPECT_TRUE(player.WaitFor([&] { return ledger.Delivered() == 2 * kOverfull; }, 60));
+}
+
+TEST_F(CarriersTest, AFullExportPointLosesWhatItCannotHoldAndStaysFull) {
+    constexpr int kBeyond = 4;
+    constexpr std::array kDesertMachines{1, 4, 7, 10};
+    StartIdle(12);
+    Train().DisableMe();
+    const ExportPointDesert& exportPoint = *Delivery().exportPointDesert;
+    const int slots = exportPoint.SlotCount();
+    const Ledger ledger(Scenes::Current().Root());
+    for (const int machine : kDesertMachines)
+        Throw(machine, (slots + kBeyond) / static_cast<int>(kDesertMachines.size()));
+
+    ASSERT_TRUE(player.WaitFor([&] { return exportPoint.BarrelsDropped() == kBeyond; }, 120));
+    player.Wait(2);
+    EXPECT_EQ(exportPoint.countIndex, slots);
+    EXPECT_TRUE(exportPoint.Slot(slots - 1).IsActive());
+    EXPECT_TRUE(ledger.Balances());
 }
 
 TEST_F(CarriersTest, TheTrackIsLaidBeforeTheTrainComesAndTheTruckWaitsForTheDesert) {

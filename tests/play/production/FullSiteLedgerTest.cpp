@@ -1,4 +1,5 @@
 #include "play/MachineFixture.h"
+#include "production/customers/NewVehicleScript.h"
 #include "progression/boosters/BoosterManagerNew.h"
 #include "support/Ledger.h"
 
@@ -38,8 +39,10 @@ protected:
             flows["export point"] = flows.at(std::string(ToString(MachineType::SandMachine))) -
                                     delivery.currentDesertCapacity - delivery.exportPointDesert->countIndex -
                                     delivery.exportPointDesert->BarrelsDropped();
+        // A customer who never left would go on taking units, so it is the customers who count.
         for (int number = 0; const auto& station : RefineryManager::Instance->sorter.Stations())
-            flows["station " + std::to_string(number++)] = station->UnitsSold();
+            flows["station " + std::to_string(number++)] =
+                Ledger::Total(station->vehiclesList, &NewVehicleScript::Visits);
         return flows;
     }
 };

@@ -3,8 +3,10 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "play/StationFixture.h"
+#include "production/refinery/ConveyorBeltScript.h"
 #include "production/refinery/RefineryStorageNew.h"
 #include "scenes/site/SiteLayout.h"
+#include "support/Ledger.h"
 
 #include <algorithm>
 
@@ -50,6 +52,21 @@ TEST_F(RefineryTest, TheStockReachesEveryPumpWithAnEqualShareForEachTerrain) {
         EXPECT_EQ(UnitsDelivered(plan.name), plan.terrain == Site::Terrain::Land ? 3 : 6) << plan.name;
 }
 
+// While the player taps, the stock leaves faster than the slowest cans come back from the sorter.
+TEST_F(RefineryTest, TappingSendsOutNoMoreUnitsThanThereAreCansToCarryThem) {
+    constexpr int kStock = 200;
+    StartPriced({{"storageCountrefinery", kStock}});
+    HaltMachinesAndTours();
+    const Ledger ledger(Scenes::Current().Root());
+    Economy().IsTap = true;
+    player.Wait(5);
+    EXPECT_EQ(Refinery().CansOnStoragePath(), 60);
+    EXPECT_EQ(ledger.Delivered(), kStock);
+    player.Wait(30);
+    EXPECT_EQ(ledger.Delivered(), kStock);
+    EXPECT_EQ(State().stock, 0);
+}
+
 TEST_F(RefineryTest, BarrelsFromEverySenderLandInTheStockAndTheDoorsFollowTheHelicopter) {
     StartPriced({{"IsPsUnlockedstation.first", 0}});
     HaltMachinesAndTours();
@@ -69,7 +86,11 @@ TEST_F(RefineryTest, BarrelsFromEverySenderLandInTheStockAndTheDoorsFollowTheHel
 }
 
 TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
-    StartPriced({{"process_buy_amount", std::string("34,seventy")}});
+    testing::internal::CaptureStderr();
+    StartPriced({{"process_buy_amount", std::string("34,seventy")},
+                 {"process_buy_amount_water", std::string("85,142")}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"process_buy_amount\" is unusable"),
+              std::string::npos);
     HaltMachinesAndTours();
     EXPECT_EQ(TextOf("station.land.1.price"), "34.0K");
     EXPECT_FALSE(IsOnSale("station.first") || IsOnSale("station.land.2"));
@@ -83,9 +104,11 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
               Unlocker("station.land.2")._sharedMaterial->color);
     Tap("station.land.1");
     EXPECT_EQ(State().stations, 2);
+    EXPECT_EQ(Journalled("process_unlocked"), 1);
     EXPECT_NEAR(State().money, 6000, 100);
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_EQ(TextOf("station.land.2.price"), "75.0K") << "The built-in list stands in for the bad one";
+    EXPECT_EQ(Unlocker("station.water.3").unlockAmount.ToString(), "142.0K") << "The last price holds on";
 
     Refinery().UpdateStorageInstant(500);
     const int stock = State().stock;
@@ -95,6 +118,36 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_EQ(State().stations, 2);
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_TRUE(IsOnSale("station.land.2"));
+    EXPECT_EQ(Journalled("process_unlocked"), 1) << "Opening it again is no purchase";
+}
+
+TEST_F(RefineryTest, BoughtStationsAreNeitherSoldNorRegisteredNorShownAgain) {
+    StartPriced(AllOpen());
+    SetBalance(1e9);
+    player.Wait(1);
+    const double balance = State().money;
+    for (const Site::StationPlan& plan : Site::Stations()) {
+        EXPECT_FALSE(IsOnSale(std::string(plan.name)) || Unlocker(plan.name).tutorialHand->IsActive())
+            << plan.name;
+        Unlocker(plan.name).UnlockPatrolStation();
+    }
+    Refinery().UpdateStationsPrice();
+    EXPECT_EQ(State().stations, 12);
+    EXPECT_DOUBLE_EQ(State().money, balance);
+    EXPECT_TRUE(*GameManagerNew::isCameraEnable) << "No tour";
+}
+
+// Each cap lets one upgrade step past it. The can speed comes back to it at the next upgrade or launch, the
+// belt speed only until the next launch, since its value at the cap is not stored.
+TEST_F(RefineryTest, TheCanAndBeltSpeedsStepPastTheirCapsOnce) {
+    StartPriced({{"patrolCaneMoveSpeedrefinery", 20.9f}, {"CurrentSpeedConveyorBelt", 6.98f}});
+    for (const float canSpeed : {21.2f, 21.f}) {
+        EventManagerScript::SpeedUpgraded();
+        EXPECT_FLOAT_EQ(Refinery().patrolCaneMoveSpeed, canSpeed);
+        EXPECT_FLOAT_EQ(ConveyorBeltScript::CurrentSpeed(), 7.03f);
+    }
+    Relaunch(0, {{"patrolCaneMoveSpeedrefinery", 21.2f}});
+    EXPECT_FLOAT_EQ(Refinery().patrolCaneMoveSpeed, 21);
 }
 
 TEST_F(RefineryTest, EachSignLeadsToTheNextUntilAllAreBought) {
