@@ -1,6 +1,7 @@
 #include "core/tuning/Preferences.h"
 #include "engine/core/LowMemory.h"
 #include "engine/graphics/Quality.h"
+#include "platform/ads/StandInAds.h"
 #include "play/GameFixture.h"
 #include "scenes/AllScenes.h"
 #include "support/LoopbackHttpServer.h"
@@ -71,7 +72,11 @@ TEST_P(ConsentDialogTest, AListedRegionWaitsInSilenceAndIsAskedOnlyOnce) {
     player.Wait(20);
     EXPECT_FALSE(IsReady("consent.ok"));
     EXPECT_EQ(folder.Read("events.jsonl"), "");
-    EXPECT_EQ(player.App().Desktop().Ads().primary.requests.initializations, 0);
+    const StandInAds& ads = player.App().Desktop().Ads();
+    for (const StandInNetwork::Requests* asked : {&ads.primary.requests, &ads.second.requests}) {
+        EXPECT_EQ(asked->initializations, 0);
+        EXPECT_TRUE(asked->consent.empty());
+    }
 
     Accept();
     player.WaitForGame();
