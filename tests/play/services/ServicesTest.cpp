@@ -135,10 +135,12 @@ TEST_F(ServicesTest, OnlyADebugBuildHasTheCheatPanel) {
 
     player.options.config.debug = true;
     Relaunch();
-    for (const char* control : {"open.cheat", "cheat.money", "cheat.gems", "cheat.hide", "cheat.close"})
+    for (const char* control :
+         {"open.cheat", "cheat.money", "cheat.money", "cheat.gems", "cheat.hide", "cheat.close"})
         Tap(control);
     player.Wait(3);
-    EXPECT_GE(State().money, 900'000);
+    EXPECT_NEAR(State().money, 1'800'000, 10'000);
+    EXPECT_EQ(TextOf("money"), "1.8M");
     EXPECT_EQ(State().gems, 9999);
     EXPECT_FALSE(IsReady("upgrade.profit"));
 
