@@ -177,5 +177,16 @@ TEST_F(AdsTest, TheWindowEventsGoOutOnceTheirHoursHavePassed) {
     EXPECT_EQ(Count("tenth_rewarded"), 1);
 }
 
+TEST_F(AdsTest, AFirstLaunchDateThatCannotBeReadOpensBothWindowsAtOnce) {
+    Launch();
+    Preferences::Instance().launch_date = "not a date";
+    for (const int before : {9, 14}) {
+        Preferences::Instance().SetRewarded_count(before);
+        Watch();
+    }
+    EXPECT_EQ(Count("tenth_rv_first_48h"), 1);
+    EXPECT_EQ(Count("fifteen_rv_first_72h"), 1);
+}
+
 } // namespace
 } // namespace tarnvale

@@ -36,6 +36,14 @@ TEST_F(QualityTest, PlayStartsThirdFromTheTopAndEachLowMemorySignalTakesAStep) {
     }
 }
 
+TEST_F(QualityTest, ASecondMemoryManagerStillTakesItsStepsDownAndGoes) {
+    Step();
+    Root().AddChild("again").Add<MemoryManager>();
+    Step();
+    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(Root().Find("again"), nullptr);
+}
+
 TEST_F(QualityTest, SixSlowReportsTakeAStepUnlessOthersMakeUpForThem) {
     Report(18, 5);
     EXPECT_EQ(Level(), 3);

@@ -17,8 +17,10 @@ std::string Document(const std::string& defaultValues, const std::string& abTest
 
 class RemoteTuningTest : public EngineFixture {
 protected:
-    void Launch(const std::string& address = "http://tuning.test/") {
-        Relaunch();
+    void Launch(const std::string& address = "http://tuning.test/", std::uint64_t seed = 1) {
+        engine->Quit();
+        engine.reset();
+        engine.emplace(Engine::Settings{.seed = seed});
         Root().AddChild("analytics").Add<AnalyticEvents>();
         Root().AddChild("tuning").Add<FirebaseAbTesting>({.jsonAddress = address});
         RunFor(0.1f);
@@ -106,6 +108,33 @@ TEST_F(RemoteTuningTest, WithoutAWholeDocumentTheFailOverValuesHold) {
     }
 }
 
+TEST_F(RemoteTuningTest, BothDrawsRunFromZeroToAHundredInclusive) {
+    // Shares of 7 and 17 add up to a little under 100, so that a second draw of 100 chooses neither.
+    const std::string cases = R"("A": {"id": "a", "panelSize": 7}, "B": {"id": "b", "panelSize": 17})";
+    constexpr int kLaunches = 1000;
+    for (const int users : {0, 99}) {
+        platform.http.response = {.succeeded = true,
+                                  .body = Document(fmt::format(R"("abTestUsers": {})", users), cases)};
+        std::map<std::string, int> outcomes;
+        for (int seed = 1; seed <= kLaunches; ++seed) {
+            for (const char* key : {"AbTestIsSet", "hasAbTest", "UserId"})
+                platform.store.DeleteKey(key);
+            Launch("http://tuning.test/", seed);
+            ++outcomes[platform.store.GetInt("hasAbTest") == 0 ? "out"
+                                                               : platform.store.GetString("UserId", "none")];
+        }
+        SCOPED_TRACE(testing::PrintToString(outcomes));
+        // One draw in 101 gives 100 (or 0), so each of these happens about ten times.
+        const int rare = users == 0 ? kLaunches - outcomes["out"] : outcomes["out"];
+        EXPECT_GT(rare, 0);
+        EXPECT_LT(rare, kLaunches / 30);
+        if (users == 99) {
+            EXPECT_GT(outcomes["none"], 0);
+            EXPECT_EQ(outcomes.size(), 4u);
+        }
+    }
+}
+
 TEST(TuningDocumentTest, ADrawFallsInTheFirstShareThatReachesIt) {
     constexpr std::optional<std::size_t> kNone;
     const auto weights = [](long a, long b) {
@@ -117,6 +146,8 @@ TEST(TuningDocumentTest, ADrawFallsInTheFirstShareThatReachesIt) {
         {weights(30, 70), 30, 0},
         {weights(30, 70), 31, 1},
         {weights(30, 70), 100, 1},
+        {weights(7, 17), 99, 1},
+        {weights(7, 17), 100, kNone},
         {weights(0, 0), 0, kNone},
         {weights(2147483647, 2147483647), 51, 1},
         // Two cases are present, so A and the empty B take part.

@@ -18,7 +18,15 @@ void StandInNetwork::Pump(float unscaledSeconds) {
             Post(std::bind_front(load.done, behaviour != AdBehaviour::Empty));
     }
     std::erase_if(pendingLoads, isDue);
+    for (Delayed& call : delayed)
+        if ((call.secondsLeft -= unscaledSeconds) <= 0)
+            Post(call.call);
+    std::erase_if(delayed, [](const Delayed& call) { return call.secondsLeft <= 0; });
     answers.Pump();
+}
+
+void StandInNetwork::PostAfter(float seconds, std::function<void()> call) {
+    delayed.push_back({seconds, std::move(call)});
 }
 
 void StandInNetwork::Load(std::function<void(bool)> done) {

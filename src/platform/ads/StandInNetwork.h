@@ -25,6 +25,8 @@ enum class AdBehaviour {
 class StandInNetwork {
 public:
     static constexpr float kLoadSeconds = 0.5f;
+    /// Starting up takes as long as a load.
+    static constexpr float kStartSeconds = kLoadSeconds;
     static constexpr float kSlowLoadSeconds = 30;
 
     /// Also holds for loads that are under way.
@@ -37,6 +39,8 @@ public:
         int initializations = 0;
         int loads = 0;
         int shows = 0;
+        /// Times that the primary network's rewarded handlers were set.
+        int handlerSubscriptions = 0;
         /// Such as "doNotSell=false", in order.
         std::vector<std::string> consent;
     } requests;
@@ -61,11 +65,16 @@ protected:
     void Load(std::function<void(bool filled)> done);
     void Show(bool loaded, Showing showing);
     void Post(std::function<void()> call) { answers.Post(std::move(call)); }
+    void PostAfter(float seconds, std::function<void()> call);
 
 private:
     struct PendingLoad {
         float seconds;
         std::function<void(bool)> done;
+    };
+    struct Delayed {
+        float secondsLeft;
+        std::function<void()> call;
     };
 
     void ReportClose(const Showing& showing, bool rewardEarned);
@@ -73,6 +82,7 @@ private:
 
     HouseVideo& screen;
     std::vector<PendingLoad> pendingLoads;
+    std::vector<Delayed> delayed;
     CallQueue answers;
 };
 

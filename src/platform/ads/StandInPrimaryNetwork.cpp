@@ -15,7 +15,7 @@ StandInPrimaryNetwork::StandInPrimaryNetwork(HouseVideo& screen) : StandInNetwor
 
 void StandInPrimaryNetwork::Initialize(const std::string&, std::function<void()> initialized) {
     ++requests.initializations;
-    Post(std::move(initialized));
+    PostAfter(kStartSeconds, std::move(initialized));
 }
 
 void StandInPrimaryNetwork::SetHasUserConsent(bool given) {
@@ -31,6 +31,7 @@ void StandInPrimaryNetwork::SetDoNotSell(bool doNotSell) {
 }
 
 void StandInPrimaryNetwork::SetRewardedHandlers(RewardedHandlers newHandlers) {
+    ++requests.handlerSubscriptions;
     handlers = std::move(newHandlers);
 }
 

@@ -84,7 +84,7 @@ void StandInSecondNetwork::SetCcpaString(Adapter adapter, const std::string& tex
 
 void StandInSecondNetwork::Initialize(OnInitialized initialized) {
     ++requests.initializations;
-    Post([this, initialized] {
+    PostAfter(kStartSeconds, [this, initialized] {
         if (initializationFails)
             Notify(initialized, std::nullopt);
         else

@@ -1,6 +1,7 @@
 #include "core/tuning/Preferences.h"
 #include "engine/core/LowMemory.h"
 #include "engine/graphics/Quality.h"
+#include "platform/ads/StandInAds.h"
 #include "play/GameFixture.h"
 #include "scenes/AllScenes.h"
 #include "support/LoopbackHttpServer.h"
@@ -71,7 +72,11 @@ TEST_P(ConsentDialogTest, AListedRegionWaitsInSilenceAndIsAskedOnlyOnce) {
     player.Wait(20);
     EXPECT_FALSE(IsReady("consent.ok"));
     EXPECT_EQ(folder.Read("events.jsonl"), "");
-    EXPECT_EQ(player.App().Desktop().Ads().primary.requests.initializations, 0);
+    const StandInAds& ads = player.App().Desktop().Ads();
+    for (const StandInNetwork::Requests* asked : {&ads.primary.requests, &ads.second.requests}) {
+        EXPECT_EQ(asked->initializations, 0);
+        EXPECT_TRUE(asked->consent.empty());
+    }
 
     Accept();
     player.WaitForGame();
@@ -130,10 +135,12 @@ TEST_F(ServicesTest, OnlyADebugBuildHasTheCheatPanel) {
 
     player.options.config.debug = true;
     Relaunch();
-    for (const char* control : {"open.cheat", "cheat.money", "cheat.gems", "cheat.hide", "cheat.close"})
+    for (const char* control :
+         {"open.cheat", "cheat.money", "cheat.money", "cheat.gems", "cheat.hide", "cheat.close"})
         Tap(control);
     player.Wait(3);
-    EXPECT_GE(State().money, 900'000);
+    EXPECT_NEAR(State().money, 1'800'000, 10'000);
+    EXPECT_EQ(TextOf("money"), "1.8M");
     EXPECT_EQ(State().gems, 9999);
     EXPECT_FALSE(IsReady("upgrade.profit"));
 

@@ -34,6 +34,8 @@ protected:
     }
 
     int Grants() const { return Journalled("ad_rewarded_shown"); }
+    /// On the primary network and on the second.
+    std::pair<int, int> Shows() { return {Ads().primary.requests.shows, Ads().second.requests.shows}; }
 };
 
 enum class Source { Primary, Second, SecondWithLateReward };
@@ -68,6 +70,30 @@ TEST_P(VideoSourceTest, OnlyAVideoThatIsWatchedToItsEndGrantsAndOnlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, VideoSourceTest,
                          testing::Values(Source::Primary, Source::Second, Source::SecondWithLateReward));
+
+TEST_F(VideoTest, ASlowPrimaryHasTheSecondLoadAndTheNetworkThatPaysMoreShowsWhileItHasAVideo) {
+    StartInShop(AdBehaviour::Slow, AdBehaviour::Empty);
+    player.Wait(10);
+    EXPECT_EQ(Labels::StatusOf(kFreeGems), Labels::Status::Disabled);
+    const int loads = Ads().second.requests.loads;
+    EXPECT_EQ(loads, 2) << "once started, and again when the primary load had taken ten seconds";
+
+    Ads().second.behaviour = AdBehaviour::Fill;
+    Ads().second.revenue = 2 * Ads().primary.revenue;
+    player.Wait(10);
+    EXPECT_EQ(Ads().second.requests.loads, loads + 1);
+    Watch(kFreeGems);
+    EXPECT_EQ(Shows(), std::pair(0, 1)) << "the primary network had no video yet";
+
+    player.Wait(StandInNetwork::kSlowLoadSeconds);
+    Ads().second.behaviour = AdBehaviour::Empty;
+    Watch(kFreeGems);
+    EXPECT_EQ(Shows(), std::pair(0, 2)) << "both had a video, and the second pays more";
+    Watch(kFreeGems);
+    EXPECT_EQ(Shows(), std::pair(1, 2)) << "the second had none left";
+    EXPECT_EQ(State().gems, 3 * kGemsForAVideo);
+    EXPECT_EQ(Grants(), 3);
+}
 
 TEST_F(VideoTest, EveryPlacementHasAButtonThatFollowsTheNetworks) {
     Start(Preset::Played);
