@@ -113,6 +113,10 @@ TEST_F(Economy, GemGrantsOverlapAndASpendStaysSpent) {
     Game().UpdateDiamondsInterval(7);
     RunFor(2.5f);
     EXPECT_EQ(Gui().totalGems->text, "67");
+
+    // Progress towards a spending goal is the latest purchase alone.
+    Game().DetectDiamonds(2);
+    EXPECT_EQ(platform.store.GetInt("GemsDetectAchievement"), 2);
 }
 
 TEST_F(Economy, LeavingDuringACountUpPaysItOnce) {
