@@ -1,6 +1,6 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "play/GameFixture.h"
+#include "play/MachineFixture.h"
 #include "scenes/ui/Buttons.h"
 
 #include <fmt/format.h>
@@ -10,7 +10,7 @@ namespace {
 
 const std::array<std::string, 3> kCards{"upgrade.capacity", "upgrade.speed", "upgrade.profit"};
 
-class MainScreenTest : public GameFixture {
+class MainScreenTest : public MachineFixture {
 protected:
     void BuyUpgrades(int count) {
         for (int i = 0; i < count; ++i)
@@ -82,22 +82,22 @@ TEST_F(MainScreenTest, ARelaunchRestoresEverything) {
 
 TEST_F(MainScreenTest, RewardsOnABalanceOfBillionsArriveWholeEvenIfThePlayerQuitsAtOnce) {
     constexpr double kBalance = 5e9;
-    constexpr double kReward = 3e8;
-    // What the one machine can earn meanwhile.
-    constexpr double kEarnings = 5000;
-    Start(Preset::Played);
-    GiveMoney(kBalance);
+    constexpr double kReward = 312'345'678.5;
+    StartAlone();
+    // Nothing else may earn meanwhile.
+    Machine(0).animator->SetEnabled(false);
+    player.Wait(2);
+    SetBalance(kBalance);
 
     Economy().UpdateMoneyInterval(Money(kReward));
     player.Wait(2.5);
-    EXPECT_NEAR(State().money, kBalance + kReward, kEarnings);
+    EXPECT_DOUBLE_EQ(State().money, kBalance + kReward);
     EXPECT_EQ(TextOf("money"), "5.3B");
 
     Economy().UpdateMoneyInterval(Money(kReward));
     Economy().UpdateDiamondsInterval(9);
     Relaunch();
-    player.Wait(3);
-    EXPECT_NEAR(State().money, kBalance + 2 * kReward, 2 * kEarnings);
+    EXPECT_DOUBLE_EQ(State().money, kBalance + 2 * kReward);
     EXPECT_EQ(TextOf("gems"), "9");
 }
 
