@@ -55,6 +55,37 @@ TEST_F(SoundEffectsTest, EachEffectPlaysWhereThePlayerMeetsIt) {
     }
 }
 
+TEST_F(SoundEffectsTest, TouchesBuzzForAsLongAsTheyCallForUntilVibrationIsSwitchedOff) {
+    Start(Preset::Played);
+    GiveMoney(1000);
+    std::vector<int>& buzzes = player.device.vibrations;
+    const struct {
+        const char* touch;
+        std::function<void()> play;
+        std::vector<int> milliseconds;
+    } touches[] = {
+        {"an upgrade", [&] { Tap("upgrade.profit"); }, {5}},
+        {"a panel opens", [&] { Tap("open.settings"); }, {5}},
+        {"a switch", [&] { Tap("settings.music"); }, {3}},
+        {"a panel closes", [&] { Tap("settings.close"); }, {3}},
+        {"quick taps",
+         [&] {
+             const Vec2 ground = player.Find("ground");
+             player.Wait(1.2);
+             for (int tap = 0; tap < 2; ++tap)
+                 player.TapAt(ground), player.Wait(0.2);
+         },
+         {2}},
+        {"vibration goes off", [&] { Tap("open.settings"), Tap("settings.vibration"); }, {5}},
+        {"and stays off", [&] { Tap("settings.close"), Tap("upgrade.speed"); }, {}},
+    };
+    for (const auto& [touch, play, milliseconds] : touches) {
+        buzzes.clear();
+        play();
+        EXPECT_EQ(buzzes, milliseconds) << touch;
+    }
+}
+
 TEST_F(SoundEffectsTest, TheTutorialSpeaksUp) {
     Start();
     player.Until("tutorial.continue", 10);
