@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "play/MachineFixture.h"
 #include "scenes/ui/Buttons.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +46,20 @@ TEST_F(MainScreenTest, ACardSellsItsUpgradeOnceItCanBePaid) {
     EXPECT_EQ(TextOf("upgrade.speed.level"), "lvl. 1");
     EXPECT_EQ(TextOf("money"), "0");
     EXPECT_FALSE(IsReady("upgrade.speed"));
+}
+
+TEST_F(MainScreenTest, ACappedUpgradeReadsMaxAndCannotBeBought) {
+    Start(Preset::Played);
+    Relaunch(0, {{"TotalEmployeesUnlocked", 50}, {"EmployeeCurrentSpeed", 6.0}});
+    GiveMoney(1e6);
+    const GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
+    for (const auto& [card, coin] : {std::pair{"upgrade.capacity", gui.employeeCountPriceIcon},
+                                     {"upgrade.speed", gui.employeeSpeedPriceIcon}}) {
+        EXPECT_EQ(TextOf(card + std::string(".price")), "MAX");
+        EXPECT_FALSE(coin->IsActive()) << card;
+        EXPECT_EQ(Labels::StatusOf(card), Labels::Status::Disabled);
+    }
+    EXPECT_TRUE(IsReady("upgrade.profit"));
 }
 
 TEST_F(MainScreenTest, EightUpgradesFillTheBarAndHireASecondMachine) {
