@@ -43,6 +43,21 @@ TEST_F(Economy, UpgradesArePaidPricedAndKeptAcrossALaunch) {
     }
 }
 
+TEST_F(Economy, ATimeFactorShrinksInSinglePrecisionToJustBelowTwo) {
+    Launch();
+    const float& factor = Game().timeToUpdateEarningFactor;
+    for (int upgrade = 1; upgrade <= 95; ++upgrade) {
+        Game().UpdateMoneyInstant(Game().currentEarningUpgradePrice);
+        Game().UpdateEmployeeEarning();
+        if (upgrade == 93) {
+            EXPECT_GT(factor, 2);
+        }
+    }
+    // In double precision it would take one step more, and stop at 1.9.
+    EXPECT_LT(factor, 2);
+    EXPECT_GT(factor, 1.9999f);
+}
+
 TEST_F(Economy, FreeUpgradesKeepThePriceAndCappedOnesCostNothing) {
     Launch();
     Game().UpdateMoneyInstant(Money(900));
@@ -113,6 +128,10 @@ TEST_F(Economy, GemGrantsOverlapAndASpendStaysSpent) {
     Game().UpdateDiamondsInterval(7);
     RunFor(2.5f);
     EXPECT_EQ(Gui().totalGems->text, "67");
+
+    // Progress towards a spending goal is the latest purchase alone.
+    Game().DetectDiamonds(2);
+    EXPECT_EQ(platform.store.GetInt("GemsDetectAchievement"), 2);
 }
 
 TEST_F(Economy, LeavingDuringACountUpPaysItOnce) {

@@ -78,6 +78,25 @@ TEST_F(Upgrades, EveryMachineComesWithTheBarEvenPastTheCaps) {
     EXPECT_EQ(Gui().employeeSpeedPriceText->text, "MAX");
 }
 
+TEST_F(Upgrades, TheBarSlidesAwayWhileNothingCanBeBoughtAndBackWhenSomethingCan) {
+    LaunchAt(TutorialStep::kCompleted);
+    const Vec3 shown = Gui().barBannerActive->Position();
+    const Vec3 away = Gui().barBannerDisable->SetPosition(shown + Vec3(0, 100, 0)).Position();
+    const auto heightOfBar = [&] { return Gui().barTransform->Position().y - shown.y; };
+
+    Game().UpdateMoneyInstant(Money(500));
+    RunFor(0.17f);
+    EXPECT_NEAR(heightOfBar(), 50, 10);
+    RunFor(0.18f);
+    EXPECT_EQ(Gui().barTransform->Position(), shown);
+
+    Game().DetectAmount(Money(500));
+    RunFor(0.1f);
+    EXPECT_NEAR(heightOfBar(), 50, 10);
+    RunFor(0.12f);
+    EXPECT_EQ(Gui().barTransform->Position(), away);
+}
+
 TEST_F(Upgrades, TheTutorialsFirstUpgradeHiresTheFirstMachine) {
     LaunchAt(TutorialStep::kSpeed);
     EXPECT_EQ(Machines(), 0);

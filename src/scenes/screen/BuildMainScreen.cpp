@@ -135,6 +135,8 @@ void BuildMainScreen(GameScene& game) {
         .employeeEarningPriceText = profit.price,
         .employeeEarningLevelText = profit.level,
         .earningUpgradeBanner = profit.tag,
+        .employeeCountPriceIcon = capacity.coin.Owner(),
+        .employeeSpeedPriceIcon = speed.coin.Owner(),
         .progressFillBar = unlock.bar.fill,
         .progressText = unlock.bar.text,
         .fillBarImagePop = unlock.bar.fill.Owner(),

@@ -50,7 +50,7 @@ UpgradeCard AddUpgradeCard(Object& parent, const Placement& place, const std::st
         Ui::AddPill(face, At(Anchor::kBottom, {0, 48}, {292, 70}), "coin", "", label + ".price");
     price.text.size = 48;
     AddSpentCoin(parts.button, price.icon.Owner());
-    return {parts.button, heading, level, price.text, tag};
+    return {parts.button, heading, level, price.text, price.icon, tag};
 }
 
 } // namespace tarnvale

@@ -12,6 +12,7 @@ struct UpgradeCard {
     Text& title;
     Text& level;
     Text& price;
+    Image& coin;
     /// Says that the upgrade can be bought. It starts hidden, with its first child folded up.
     Object& tag;
 };

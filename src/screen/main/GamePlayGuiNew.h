@@ -51,6 +51,9 @@ struct GamePlayGuiWiring {
     Ref<Text> employeeEarningPriceText;
     Ref<Text> employeeEarningLevelText;
     Ref<Object> earningUpgradeBanner;
+    /// The coins before the capacity and speed prices, which a price of "MAX" goes without.
+    Ref<Object> employeeCountPriceIcon = {};
+    Ref<Object> employeeSpeedPriceIcon = {};
 
     /// The machine-unlock bar. The parent of its object is the group that hides after the last machine.
     Ref<Image> progressFillBar;

@@ -77,6 +77,8 @@ struct GamePlayGuiNew::Upgrade {
     Text& priceText;
     Text& levelText;
     Object& banner;
+    /// May be empty.
+    Ref<Object> priceIcon;
     const Money& price;
     const int& level;
     /// Null for an upgrade that has no cap.
@@ -90,6 +92,8 @@ struct GamePlayGuiNew::Upgrade {
 
     void ShowPriceAndLevel() const {
         priceText.text = IsMax() ? "MAX" : price.ToString();
+        if (priceIcon)
+            priceIcon->SetActive(!IsMax());
         levelText.text = fmt::format("lvl. {}", level);
     }
 };
@@ -100,6 +104,7 @@ GamePlayGuiNew::Upgrade GamePlayGuiNew::Capacity() const {
             .priceText = *employeeCountPriceText,
             .levelText = *employeeCountLevelText,
             .banner = *countUpgradeBanner,
+            .priceIcon = employeeCountPriceIcon,
             .price = game.currentEmployeeCountPrice,
             .level = game.countIndex,
             .capped = &game.isEmployeeCountMax,
@@ -114,6 +119,7 @@ GamePlayGuiNew::Upgrade GamePlayGuiNew::Speed() const {
             .priceText = *employeeSpeedPriceText,
             .levelText = *employeeSpeedLevelText,
             .banner = *speedUpgradeBanner,
+            .priceIcon = employeeSpeedPriceIcon,
             .price = game.currentSpeedUpgradePrice,
             .level = game.speedIndex,
             .capped = &game.isSpeedMax,
@@ -128,6 +134,7 @@ GamePlayGuiNew::Upgrade GamePlayGuiNew::Profit() const {
             .priceText = *employeeEarningPriceText,
             .levelText = *employeeEarningLevelText,
             .banner = *earningUpgradeBanner,
+            .priceIcon = {},
             .price = game.currentEarningUpgradePrice,
             .level = game.earningIndex,
             .capped = nullptr,

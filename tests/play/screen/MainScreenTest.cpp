@@ -1,7 +1,8 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "play/GameFixture.h"
+#include "play/MachineFixture.h"
 #include "scenes/ui/Buttons.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 const std::array<std::string, 3> kCards{"upgrade.capacity", "upgrade.speed", "upgrade.profit"};
 
-class MainScreenTest : public GameFixture {
+class MainScreenTest : public MachineFixture {
 protected:
     void BuyUpgrades(int count) {
         for (int i = 0; i < count; ++i)
@@ -45,6 +46,20 @@ TEST_F(MainScreenTest, ACardSellsItsUpgradeOnceItCanBePaid) {
     EXPECT_EQ(TextOf("upgrade.speed.level"), "lvl. 1");
     EXPECT_EQ(TextOf("money"), "0");
     EXPECT_FALSE(IsReady("upgrade.speed"));
+}
+
+TEST_F(MainScreenTest, ACappedUpgradeReadsMaxAndCannotBeBought) {
+    Start(Preset::Played);
+    Relaunch(0, {{"TotalEmployeesUnlocked", 50}, {"EmployeeCurrentSpeed", 6.0}});
+    GiveMoney(1e6);
+    const GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
+    for (const auto& [card, coin] : {std::pair{"upgrade.capacity", gui.employeeCountPriceIcon},
+                                     {"upgrade.speed", gui.employeeSpeedPriceIcon}}) {
+        EXPECT_EQ(TextOf(card + std::string(".price")), "MAX");
+        EXPECT_FALSE(coin->IsActive()) << card;
+        EXPECT_EQ(Labels::StatusOf(card), Labels::Status::Disabled);
+    }
+    EXPECT_TRUE(IsReady("upgrade.profit"));
 }
 
 TEST_F(MainScreenTest, EightUpgradesFillTheBarAndHireASecondMachine) {
@@ -82,22 +97,22 @@ TEST_F(MainScreenTest, ARelaunchRestoresEverything) {
 
 TEST_F(MainScreenTest, RewardsOnABalanceOfBillionsArriveWholeEvenIfThePlayerQuitsAtOnce) {
     constexpr double kBalance = 5e9;
-    constexpr double kReward = 3e8;
-    // What the one machine can earn meanwhile.
-    constexpr double kEarnings = 5000;
-    Start(Preset::Played);
-    GiveMoney(kBalance);
+    constexpr double kReward = 312'345'678.5;
+    StartAlone();
+    // Nothing else may earn meanwhile.
+    Machine(0).animator->SetEnabled(false);
+    player.Wait(2);
+    SetBalance(kBalance);
 
     Economy().UpdateMoneyInterval(Money(kReward));
     player.Wait(2.5);
-    EXPECT_NEAR(State().money, kBalance + kReward, kEarnings);
+    EXPECT_DOUBLE_EQ(State().money, kBalance + kReward);
     EXPECT_EQ(TextOf("money"), "5.3B");
 
     Economy().UpdateMoneyInterval(Money(kReward));
     Economy().UpdateDiamondsInterval(9);
     Relaunch();
-    player.Wait(3);
-    EXPECT_NEAR(State().money, kBalance + 2 * kReward, 2 * kEarnings);
+    EXPECT_DOUBLE_EQ(State().money, kBalance + 2 * kReward);
     EXPECT_EQ(TextOf("gems"), "9");
 }
 

@@ -111,6 +111,19 @@ TEST_F(SaveSafetyTest, SavingTheTuningInMidPlayDoesNotSaveHalfAPurchase) {
     EXPECT_EQ(State().stations, 1);
 }
 
+TEST_F(SaveSafetyTest, MinutesOfPlayReachTheDiskOnlyWhenThePlayerLeaves) {
+    StartSaved();
+    const Values saved = OnDisk();
+    GoShopping();
+    for (const char* upgrade : {"upgrade.capacity", "upgrade.speed", "upgrade.profit"})
+        Tap(upgrade);
+    player.Wait(5 * 60);
+    EXPECT_EQ(OnDisk(), saved);
+
+    player.App().SetFocus(false);
+    EXPECT_NE(OnDisk(), saved);
+}
+
 TEST_F(SaveSafetyTest, ATruncatedSaveIsSetAsideAndPlayGoesOnFromTheBackup) {
     StartSaved();
     player.Quit();
