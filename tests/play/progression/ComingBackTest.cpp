@@ -53,10 +53,12 @@ TEST_F(ComingBackTest, TheNextDayOpensWithTheDailyRewardAndThenTheOffer) {
     EXPECT_EQ(TextOf("offline.amount"), "");
 }
 
-TEST_F(ComingBackTest, AnUnreadableMomentGivesNoOffer) {
+TEST_F(ComingBackTest, AnUnreadableMomentIsReportedAndGivesNoOffer) {
     StartIdle();
+    testing::internal::CaptureStderr();
     Relaunch(kThreeHours, {{"OfflineGetRewardString", "yesterday"}});
     player.Wait(1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"OfflineGetRewardString\""), std::string::npos);
     EXPECT_EQ(TextOf("offline.amount"), "");
     player.Away(kTenMinutes);
     EXPECT_NEAR(Claim("offline.collect"), 2 * kPrice, 0.01);
