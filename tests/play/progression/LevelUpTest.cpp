@@ -9,6 +9,20 @@ protected:
 
     /// With a level due, and well short of any level at which the game asks whether it is liked.
     void StartDue() { StartIdle({{"CurrentLevel", 4}, {"LevelFillBarProgress", 1.0}}); }
+
+    /// Claims the level that is due, and gives whether the game then asks to be liked or rated.
+    bool IsAskedAfter(const std::string& claim) {
+        Tap("open.level", 31);
+        Claim(claim);
+        player.Wait(3);
+        const bool isAsked = IsReady("likeUs.yes") || IsReady("rateUs.rate");
+        if (isAsked)
+            Tap(IsReady("likeUs.yes") ? "likeUs.yes" : "rateUs.later", 2);
+        player.Wait(1.5);
+        if (IsReady("rateUs.later"))
+            Tap("rateUs.later");
+        return isAsked;
+    }
 };
 
 TEST_F(LevelUpTest, EachClaimPaysItsMultipleAndStartsTheNextBar) {
@@ -68,6 +82,28 @@ TEST_F(LevelUpTest, ADueLevelOutlastsARelaunchAndOnceClaimedIsNotOfferedAgain) {
     Claim("levelUp.grant");
     EXPECT_EQ(State().popups, Popups{});
     player.Until("levelUp.grant", 30);
+}
+
+TEST_F(LevelUpTest, AFreeClaimAsksAtTheLevelThatItReachesAndTheOthersAtTheLevelThatTheyLeave) {
+    const std::tuple<int, const char*, bool> cases[]{
+        {2, "levelUp.close", true}, {2, "levelUp.grant", false}, {3, "levelUp.grant", true}};
+    for (const auto& [level, claim, isAsked] : cases) {
+        StartIdle({{"CurrentLevel", level}, {"LevelFillBarProgress", 1.0}});
+        EXPECT_EQ(IsAskedAfter(claim), isAsked) << level << " " << claim;
+        player.Quit();
+    }
+}
+
+TEST_F(LevelUpTest, WithinALaunchTheGameAsksAgainOnlyOnceItHasRunForItsDelay) {
+    StartIdle({{"CurrentLevel", 2},
+               {"LevelFillBarProgress", 1.0},
+               {"rating_display_2", 4},
+               {"rating_display_3", 5},
+               {"rating_time_delay", 100}});
+    EXPECT_TRUE(IsAskedAfter("levelUp.close"));
+    EXPECT_FALSE(IsAskedAfter("levelUp.close")) << "too soon";
+    player.Wait(60);
+    EXPECT_TRUE(IsAskedAfter("levelUp.close"));
 }
 
 TEST_F(LevelUpTest, ASaveThatHasLostItsLevelStillLevelsUp) {
