@@ -1,4 +1,6 @@
 #include "play/CashOfferFixture.h"
+#include "progression/level/HudScript.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 namespace tarnvale {
 namespace {
@@ -104,6 +106,21 @@ TEST_F(LevelUpTest, WithinALaunchTheGameAsksAgainOnlyOnceItHasRunForItsDelay) {
     EXPECT_FALSE(IsAskedAfter("levelUp.close")) << "too soon";
     player.Wait(60);
     EXPECT_TRUE(IsAskedAfter("levelUp.close"));
+}
+
+TEST_F(LevelUpTest, ABarThatWasPartlyFilledRunsForWhatIsLeftOfItInWholeTenths) {
+    const auto isDue = [] { return GamePlayGuiNew::Instance->HudScriptManager->levelButton->IsOn(); };
+    const std::pair<double, double> cases[]{{0, 30}, {0.1, 30}, {0.55, 15}, {0.95, 3}, {1, 0}};
+    for (const auto& [progress, seconds] : cases) {
+        Start(Preset::Played, Tuned({{"CurrentLevel", 4}, {"LevelFillBarProgress", progress}}));
+        if (seconds > 0) {
+            player.Wait(seconds - 0.5);
+            EXPECT_FALSE(isDue()) << progress;
+        }
+        player.Wait(1);
+        EXPECT_TRUE(isDue()) << progress;
+        player.Quit();
+    }
 }
 
 TEST_F(LevelUpTest, ASaveThatHasLostItsLevelStillLevelsUp) {
