@@ -42,6 +42,14 @@ TEST_F(ComingBackTest, TheOfferWaitsOutTheShopAndAShorterAbsence) {
     EXPECT_EQ(State().popups, Popups{});
 }
 
+TEST_F(ComingBackTest, NoOfferInterruptsTheTutorial) {
+    StartIdle({{"TutorialCompleteIndex", 4}});
+    player.Away(kThreeHours);
+    player.Wait(1);
+    EXPECT_EQ(TextOf("offline.amount"), "");
+    EXPECT_EQ(State().popups, Popups{});
+}
+
 TEST_F(ComingBackTest, TheNextDayOpensWithTheDailyRewardAndThenTheOffer) {
     player.options.config.offers = Config::Offers::Video;
     StartIdle();
