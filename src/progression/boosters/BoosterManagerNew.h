@@ -16,6 +16,9 @@ struct ShopBoosterCard {
     Ref<Image> icon;
     /// Of the multiplier on the result panel, once this one is bought.
     Color boosterFactorTextColor = kWhite;
+    /// The minutes beyond the whole hours that `durationText` counts, on a badge that is off without any.
+    Ref<Object> remainderBadge;
+    Ref<Text> remainderText;
 };
 
 /// What the shop shows of one time warp.

@@ -39,6 +39,13 @@ std::string DurationText(int minutes) {
     return fmt::format("{}{}", minutes / 60, minutes < 120 ? "hr" : "hrs");
 }
 
+/// What `DurationText` leaves out.
+void ShowRemainder(const ShopBoosterCard& card, int minutes) {
+    const int rest = minutes > 60 ? minutes % 60 : 0;
+    card.remainderBadge->SetActive(rest > 0);
+    card.remainderText->text = fmt::format("+{}min", rest);
+}
+
 } // namespace
 
 void BoosterManagerNew::OnBoosterButtonClick(int index) {
@@ -133,6 +140,8 @@ void BoosterManagerNew::ShowOffers() {
         const ShopBoosterCard& card = boosterCards[i];
         card.priceText->text = std::to_string(ClampedEntry(boosterGemsRequired, i));
         card.durationText->text = DurationText(ClampedEntry(boosterTime, i));
+        if (card.remainderBadge)
+            ShowRemainder(card, ClampedEntry(boosterTime, i));
         ShowFactor(*card.icon, boosterIcon, ClampedEntry(boosterFactor, i));
     }
     for (int i = 0; i < std::ssize(timeWarpCards); ++i) {

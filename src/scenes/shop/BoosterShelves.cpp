@@ -94,11 +94,13 @@ void BoosterShelves::AddBoosters(Shelves& shelves) {
         const ButtonParts buy = AddGemButton(tile.card, tile.buttonPlace, label, "");
         tile.heading.Owner().label = label + ".time";
         tile.caption.text = "Faster production";
-        // The heading counts whole hours only.
-        if (const int minutes = kBoosters[i].minutes; minutes > 60 && minutes % 60 != 0)
-            AddBadge(*tile.heading.Owner().Parent(), "+" + std::to_string(minutes % 60) + "min")
-                .SetLocalPosition({-100, -42, 0});
-        boosterCards.push_back({buy.text, tile.heading, tile.picture, kBoosters[i].color.Lighter(0.15f)});
+        // The heading counts whole hours only. The widest text sizes the badge.
+        Object& remainder =
+            AddBadge(*tile.heading.Owner().Parent(), "+30min").SetLocalPosition({-100, -42, 0});
+        Text& remainderText = *remainder.GetAll<Text>().front();
+        remainderText.Owner().label = label + ".extra";
+        boosterCards.push_back({buy.text, tile.heading, tile.picture, kBoosters[i].color.Lighter(0.15f),
+                                remainder, remainderText});
         boosterButtons.push_back(buy.button);
         shines.emplace_back(buy.face.Add<Shine>());
         pictures.emplace_back(tile.picture.Owner());

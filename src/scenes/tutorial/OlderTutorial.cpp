@@ -28,8 +28,10 @@ void AddOlderTutorial(GameScene& game) {
     const Announcement welcome = AddWelcome(game);
 
     Object& choice = AddOverlay(game, "upgrade hint");
-    Object& cards =
-        Cover::Make(choice, "cards", {gui.employeeCountButton->Owner(), gui.employeeEarningButton->Owner()});
+    // The cards show their tags, since each can be paid for.
+    Object& cards = Cover::Make(choice, "cards",
+                                {gui.employeeCountButton->Owner(), gui.employeeEarningButton->Owner(),
+                                 gui.countUpgradeBanner, gui.earningUpgradeBanner});
     AddSpotlight(cards);
     Button& hire = AddStandIn(cards, *gui.employeeCountButton, "tutorial.capacity");
     Button& speed = AddStandIn(cards, *gui.employeeSpeedButton, "tutorial.speed");

@@ -57,7 +57,7 @@ Announcement AddAnnouncement(GameScene& game, const InformationString& line, std
                                        {.label = std::move(label), .text = std::move(caption)});
     next.object.SetActive(false).Add<Motion>(Motion::PopIn(0.3f));
     AddShine(next.face);
-    AddHand(next.object, {200, -30});
+    AddHand(next.object, {250, -10}, 70);
     // The button stands where the unlock bar does.
     overlay.Add<EnableDisable>({.emptyObject = game.gui->progressFillBar->Owner().Parent()});
     return {overlay, next.button};

@@ -42,6 +42,14 @@ TEST_F(ComingBackTest, TheOfferWaitsOutTheShopAndAShorterAbsence) {
     EXPECT_EQ(State().popups, Popups{});
 }
 
+TEST_F(ComingBackTest, NoOfferInterruptsTheTutorial) {
+    StartIdle({{"TutorialCompleteIndex", 4}});
+    player.Away(kThreeHours);
+    player.Wait(1);
+    EXPECT_EQ(TextOf("offline.amount"), "");
+    EXPECT_EQ(State().popups, Popups{});
+}
+
 TEST_F(ComingBackTest, TheNextDayOpensWithTheDailyRewardAndThenTheOffer) {
     player.options.config.offers = Config::Offers::Video;
     StartIdle();
@@ -53,10 +61,12 @@ TEST_F(ComingBackTest, TheNextDayOpensWithTheDailyRewardAndThenTheOffer) {
     EXPECT_EQ(TextOf("offline.amount"), "");
 }
 
-TEST_F(ComingBackTest, AnUnreadableMomentGivesNoOffer) {
+TEST_F(ComingBackTest, AnUnreadableMomentIsReportedAndGivesNoOffer) {
     StartIdle();
+    testing::internal::CaptureStderr();
     Relaunch(kThreeHours, {{"OfflineGetRewardString", "yesterday"}});
     player.Wait(1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"OfflineGetRewardString\""), std::string::npos);
     EXPECT_EQ(TextOf("offline.amount"), "");
     player.Away(kTenMinutes);
     EXPECT_NEAR(Claim("offline.collect"), 2 * kPrice, 0.01);

@@ -1,4 +1,6 @@
 #include "play/CashOfferFixture.h"
+#include "progression/level/HudScript.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 namespace tarnvale {
 namespace {
@@ -9,6 +11,20 @@ protected:
 
     /// With a level due, and well short of any level at which the game asks whether it is liked.
     void StartDue() { StartIdle({{"CurrentLevel", 4}, {"LevelFillBarProgress", 1.0}}); }
+
+    /// Claims the level that is due, and gives whether the game then asks to be liked or rated.
+    bool IsAskedAfter(const std::string& claim) {
+        Tap("open.level", 31);
+        Claim(claim);
+        player.Wait(3);
+        const bool isAsked = IsReady("likeUs.yes") || IsReady("rateUs.rate");
+        if (isAsked)
+            Tap(IsReady("likeUs.yes") ? "likeUs.yes" : "rateUs.later", 2);
+        player.Wait(1.5);
+        if (IsReady("rateUs.later"))
+            Tap("rateUs.later");
+        return isAsked;
+    }
 };
 
 TEST_F(LevelUpTest, EachClaimPaysItsMultipleAndStartsTheNextBar) {
@@ -68,6 +84,43 @@ TEST_F(LevelUpTest, ADueLevelOutlastsARelaunchAndOnceClaimedIsNotOfferedAgain) {
     Claim("levelUp.grant");
     EXPECT_EQ(State().popups, Popups{});
     player.Until("levelUp.grant", 30);
+}
+
+TEST_F(LevelUpTest, AFreeClaimAsksAtTheLevelThatItReachesAndTheOthersAtTheLevelThatTheyLeave) {
+    const std::tuple<int, const char*, bool> cases[]{
+        {2, "levelUp.close", true}, {2, "levelUp.grant", false}, {3, "levelUp.grant", true}};
+    for (const auto& [level, claim, isAsked] : cases) {
+        StartIdle({{"CurrentLevel", level}, {"LevelFillBarProgress", 1.0}});
+        EXPECT_EQ(IsAskedAfter(claim), isAsked) << level << " " << claim;
+        player.Quit();
+    }
+}
+
+TEST_F(LevelUpTest, WithinALaunchTheGameAsksAgainOnlyOnceItHasRunForItsDelay) {
+    StartIdle({{"CurrentLevel", 2},
+               {"LevelFillBarProgress", 1.0},
+               {"rating_display_2", 4},
+               {"rating_display_3", 5},
+               {"rating_time_delay", 100}});
+    EXPECT_TRUE(IsAskedAfter("levelUp.close"));
+    EXPECT_FALSE(IsAskedAfter("levelUp.close")) << "too soon";
+    player.Wait(60);
+    EXPECT_TRUE(IsAskedAfter("levelUp.close"));
+}
+
+TEST_F(LevelUpTest, ABarThatWasPartlyFilledRunsForWhatIsLeftOfItInWholeTenths) {
+    const auto isDue = [] { return GamePlayGuiNew::Instance->HudScriptManager->levelButton->IsOn(); };
+    const std::pair<double, double> cases[]{{0, 30}, {0.1, 30}, {0.55, 15}, {0.95, 3}, {1, 0}};
+    for (const auto& [progress, seconds] : cases) {
+        Start(Preset::Played, Tuned({{"CurrentLevel", 4}, {"LevelFillBarProgress", progress}}));
+        if (seconds > 0) {
+            player.Wait(seconds - 0.5);
+            EXPECT_FALSE(isDue()) << progress;
+        }
+        player.Wait(1);
+        EXPECT_TRUE(isDue()) << progress;
+        player.Quit();
+    }
 }
 
 TEST_F(LevelUpTest, ASaveThatHasLostItsLevelStillLevelsUp) {

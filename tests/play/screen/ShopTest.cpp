@@ -65,6 +65,18 @@ TEST_F(ShopTest, BoostersAddUpExtendAndExpireAcrossRelaunches) {
     EXPECT_EQ(TextOf("booster.time"), "");
 }
 
+TEST_F(ShopTest, EachBoosterShowsItsTunedDurationAndWhatTheWholeHoursLeaveOut) {
+    StartWithGems(0, {{"shop_boosters_time_string", "45,90,120,125"}});
+    OpenShop();
+    const std::array<std::pair<const char*, const char*>, 4> expected{
+        {{"45min", ""}, {"1hr", "+30min"}, {"2hrs", ""}, {"2hrs", "+5min"}}};
+    for (int i = 0; i < std::ssize(expected); ++i) {
+        const std::string label = "shop.booster." + std::to_string(i);
+        EXPECT_EQ(TextOf(label + ".time"), expected[i].first) << i;
+        EXPECT_EQ(TextOf(label + ".extra"), expected[i].second) << i;
+    }
+}
+
 TEST_F(ShopTest, MergedBoostersOutliveAGameThatIsKilledInTheBackground) {
     StartWithGems(105);
     OpenShop();

@@ -131,6 +131,14 @@ TEST_F(TutorialTest, AFullSiteThatHasLostItsStepGetsThroughItAgain) {
     EXPECT_TRUE(*GameManagerNew::isCameraEnable);
 }
 
+TEST_F(TutorialTest, ASaveLeftInTheMiddleOfTheLastStepOpensOnTheFinishedGame) {
+    Start(Preset::Played, {{"TutorialCompleteIndex", kCompleting}});
+    player.Wait(1.5);
+    EXPECT_EQ(Current(), kCompleted);
+    EXPECT_FALSE(GameTutorialLatest::Instance);
+    EXPECT_TRUE(IsReady("open.styles"));
+}
+
 class OlderTutorialTest : public TutorialTest {
 protected:
     OlderTutorialTest() { player.options.config.tutorial = Config::Tutorial::Older; }
