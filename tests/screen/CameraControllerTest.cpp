@@ -44,6 +44,25 @@ TEST_F(CameraFlights, AStationTourKeepsTheControlsUntilTheWayBackEnds) {
     EXPECT_EQ(touch->camera->fieldOfView, 50);
 }
 
+TEST_F(CameraFlights, OnlyTheFlightToTheDefaultViewGivesTheControlsBack) {
+    const std::pair<void (CameraController::*)(), bool> flights[] = {
+        {&CameraController::GoToFirstMachineUnlock, false},
+        {&CameraController::GoToTrainUnlock, false},
+        {&CameraController::GoToDefaultPosition, true},
+    };
+    for (const auto& [flight, opensTheGate] : flights) {
+        camera->Owner().SetPosition({0, 50, 0});
+        camera->StartCameraWithMaxZoom();
+        (*camera.*flight)();
+        RunFor(0.5f);
+        EXPECT_FALSE(touch->gate());
+        RunFor(0.6f);
+        EXPECT_LT(DistanceTo(spot->Position()), 0.01f);
+        EXPECT_EQ(touch->camera->fieldOfView, 50);
+        EXPECT_EQ(touch->gate(), opensTheGate);
+    }
+}
+
 TEST_F(CameraFlights, OverlappingHopsBothArrive) {
     int arrivals = 0;
     for (int hop = 0; hop < 2; ++hop) {

@@ -70,5 +70,25 @@ TEST_F(SafeAreaTest, TheMainScreensBottomBarMovesOnlyForAnInset) {
     EXPECT_NEAR(bar.Position().y, 90, 0.01);
 }
 
+TEST_F(SafeAreaTest, WhatLiesUnderTheNotchIsPutAtItsAnchorLessTheLiftAndNothingMovesWithoutASafeArea) {
+    screen.bottomInset = 100;
+    for (const bool hasSafeArea : {true, false}) {
+        Object& canvas = Canvas::MakeOnScreen(Root(), "canvas", 0);
+        UiRect& shop = AddRect(canvas, Stretch(10, 50, 10, 20));
+        UiRect& notch = AddRect(canvas, At(Anchor::kTop, {5, -40}, {100, 80}));
+        canvas.Add<Other::CanvasHelper>(
+            {.shopArea = shop, .upperNotchObjects = {notch}},
+            SafeAreaFitterWiring{.safeAreaTransform =
+                                     hasSafeArea ? AddRect(canvas, Stretch()) : Ref<UiRect>()});
+        Step();
+        const Vec2 notchAt = notch.GetPlacement().position;
+        EXPECT_NEAR(notchAt.x, 5, 1e-4f);
+        EXPECT_NEAR(notchAt.y, hasSafeArea ? 1 - 0.05f : -40, 1e-4f);
+        EXPECT_NEAR(shop.GetPlacement().size.x, hasSafeArea ? 32.21179f - 10 : -20, 1e-4f);
+        canvas.Destroy();
+        Step();
+    }
+}
+
 } // namespace
 } // namespace tarnvale

@@ -1,5 +1,7 @@
 #include "platform/offline/RecordingAnalytics.h"
 
+#include <stdexcept>
+
 namespace tarnvale {
 
 std::vector<std::string> RecordingAnalytics::Names(AnalyticsService service) const {
@@ -8,6 +10,12 @@ std::vector<std::string> RecordingAnalytics::Names(AnalyticsService service) con
         if (event.service == service)
             names.push_back(event.name);
     return names;
+}
+
+void RecordingAnalytics::Send(const AnalyticsEvent& event) {
+    if (isBroken)
+        throw std::runtime_error("the analytics are broken");
+    events.push_back(event);
 }
 
 void RecordingAnalytics::CheckLoggerReadiness(std::function<void(bool)> done) {

@@ -11,6 +11,8 @@ public:
     std::vector<AnalyticsEvent> events;
     /// What the readiness check will find.
     bool loggerAvailable = true;
+    /// Every send throws, as a journal on a broken disk might.
+    bool isBroken = false;
 
     int readinessChecks = 0;
     bool loggerDebugOutput = false;
@@ -22,7 +24,7 @@ public:
     std::vector<std::string> Names(AnalyticsService service) const;
     void Pump() { answers.Pump(); }
 
-    void Send(const AnalyticsEvent& event) override { events.push_back(event); }
+    void Send(const AnalyticsEvent& event) override;
     void CheckLoggerReadiness(std::function<void(bool)> done) override;
     void EnableLoggerDebugOutput() override { loggerDebugOutput = true; }
     void InitializeSocial(std::function<void()> initialized) override;

@@ -14,6 +14,15 @@ constexpr float kFillSeconds = 2.5f;
 constexpr float kSecondsBeforeLoad = 3;
 constexpr float kSecondsBeforeActivation = 3;
 
+/// The game loads whatever becomes of these.
+void SendLaunchEvents() {
+    try {
+        AnalyticEvents::AppStartEvents();
+    } catch (const std::exception& error) {
+        Log::Error("The launch events were not sent: {}", error.what());
+    }
+}
+
 } // namespace
 
 void LoadingScene::ActiveMe() {
@@ -45,7 +54,7 @@ Sequence LoadingScene::Open() {
     while (!AbLoaded)
         co_await NextFrame();
     co_await Seconds(kSecondsBeforeLoad);
-    AnalyticEvents::AppStartEvents();
+    SendLaunchEvents();
     Log::Info("sceneIsLoaded");
     Scenes::Current().LoadInBackground(sceneName, Scenes::Activation::Held);
     co_await Seconds(kSecondsBeforeActivation);
