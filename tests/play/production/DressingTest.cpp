@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "play/StationFixture.h"
+#include "production/refinery/ConveyorBeltScript.h"
 #include "screen/dressing/ParticleHandler.h"
 
 namespace tarnvale {
@@ -7,7 +8,7 @@ namespace {
 
 using SiteDressingTest = StationFixture;
 
-TEST_F(SiteDressingTest, TheRefinerySmokesMoreAfterASpeedUpgradeAndGleamsInTheGoldenBonus) {
+TEST_F(SiteDressingTest, TheRefinerySmokesMoreAfterASpeedUpgradeAndItAndTheBeltsGleamInTheGoldenBonus) {
     StartPriced();
     const auto chimneys = Refinery().Owner().GetAll<ParticleHandler>();
     ASSERT_FALSE(chimneys.empty());
@@ -18,9 +19,13 @@ TEST_F(SiteDressingTest, TheRefinerySmokesMoreAfterASpeedUpgradeAndGleamsInTheGo
     EXPECT_GT(chimneys[0]->particle->rate, rate);
 
     const MeshRenderer& works = *Refinery().Owner().Find("works")->Get<MeshRenderer>();
+    const Material& belt = *All<ConveyorBeltScript>().at(0)->material;
+    const Color beltColor = belt.color;
     Economy().ActivateGoldenBooster();
     EXPECT_EQ(works.material, Refinery().goldenMaterial);
+    EXPECT_EQ(belt.color, Refinery().goldenMaterial->color);
     EXPECT_TRUE(player.WaitFor([&] { return works.material != Refinery().goldenMaterial; }, 120));
+    EXPECT_EQ(belt.color, beltColor);
 }
 
 TEST_F(SiteDressingTest, APumpBoughtDuringTheGoldenBonusIsGoldenUntilItEnds) {
