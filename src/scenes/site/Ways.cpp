@@ -86,7 +86,7 @@ void Ballast(MeshBuilder& m, const Path& loop) {
         const Vec3 ahead = glm::normalize(loop.PointAt(glm::fract(along + 0.001f)) - here);
         const Vec3 across = glm::cross(ahead, kUp);
         for (int stone = 0; stone < 2; ++stone) {
-            const Vec3 at = here + across * random.Float(-kHalfWidth, kHalfWidth) + kUp * (kSurface + 0.01f);
+            const Vec3 at = here + across * random.Float(-kHalfWidth, kHalfWidth) + kUp * kPaint;
             m.Disc({at, {0, random.Float(0, 360), 0}}, random.Float(0.12f, 0.24f),
                    kStones.at(random.Int(0, static_cast<int>(kStones.size()) - 1)), 4);
         }
