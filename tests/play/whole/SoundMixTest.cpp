@@ -207,7 +207,8 @@ TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
     Start(Preset::Played);
     GiveMoney(20'000);
     Switch("settings.sound");
-    const float music = Peak(Listen(2));
+    const Samples alone = Listen(2);
+    const float music = Peak(alone);
     EXPECT_GT(music, kAudible);
 
     Switch("settings.music");
@@ -220,7 +221,9 @@ TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
     EXPECT_LT(Peak(Listen(2)), kSilence);
     const float effect = PeakOfTaps("upgrade.speed", 1, 1);
     EXPECT_GT(effect, kAudible);
-    fmt::print("Peak of the music {:.2f}, of an effect {:.2f}, of neither {:.4f}\n", music, effect, neither);
+    fmt::print("Peak of the music {:.2f}, its loudest 50 ms {:.1f} dBFS; peak of an effect {:.2f}, of "
+               "neither {:.4f}\n",
+               music, Decibels(Loudness(alone)), effect, neither);
 }
 
 TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {
