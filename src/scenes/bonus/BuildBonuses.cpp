@@ -2,6 +2,7 @@
 #include "core/economy/SpeedBonus.h"
 #include "core/tuning/Preferences.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "production/refinery/ConveyorBeltScript.h"
 #include "progression/bonus/BoostersUIManagerNew.h"
 #include "progression/bonus/GoldenBooster.h"
 #include "progression/bonus/GoldenBoosterNew.h"
@@ -93,6 +94,14 @@ ParticleSystem& AddGlitter(Object& site) {
                               .endColor = Palette::kGolden});
 }
 
+/// The conveyors run on gold, as the cans on them do.
+std::vector<ChangeMaterialGolden> Gildable(const GameScene& game) {
+    std::vector<ChangeMaterialGolden> materials;
+    for (const ConveyorBeltScript* belt : game.site.GetAll<ConveyorBeltScript>())
+        materials.push_back({belt->material, belt->material->color});
+    return materials;
+}
+
 void AddGoldenLook(GameScene& game) {
     // Oil in a pipe and oil on the ground are the same crude.
     auto& oil = game.managers.Add<GoldenBooster>({.goldenSoilMaterial = game.goldenMaterial,
@@ -100,7 +109,8 @@ void AddGoldenLook(GameScene& game) {
                                                   .originalOilMaterial = game.oilMaterial,
                                                   .groundOilMaterial = game.oilMaterial,
                                                   .oilOriginalColor = game.oilMaterial->color,
-                                                  .groundOilMaterialColor = game.oilMaterial->color});
+                                                  .groundOilMaterialColor = game.oilMaterial->color,
+                                                  .independantMaterials = Gildable(game)});
     auto& metal = game.managers.Add<GoldenBoosterNew>({.goldenMaterial = game.goldenMaterial});
     ParticleSystem& glitter = AddGlitter(game.site);
 

@@ -1,6 +1,7 @@
 #include "core/economy/GameManagerNew.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "production/machines/MachineOperatorNew.h"
 #include "production/refinery/RefineryManager.h"
 #include "production/refinery/RefineryStorageNew.h"
 #include "production/stations/PatrolStation.h"
@@ -117,6 +118,13 @@ void Gild(GameScene& game, Object& refinery) {
         barrel->Add<UpdateMaterial>({});
     for (PatrolStation* station : game.site.GetAll<PatrolStation>())
         station->pumpStation->Add<UpdateMaterial>({});
+    // Every style of every machine, but not the see-through pipe that shows the oil run.
+    for (const MachineOperatorNew* machine : game.site.GetAll<MachineOperatorNew>()) {
+        for (MeshRenderer* part : machine->Owner().GetAll<MeshRenderer>()) {
+            if (part != machine->pipeMeshRenderer.Get())
+                part->Owner().Add<UpdateMaterial>({});
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/ui/Motion.h"
@@ -17,6 +18,8 @@ constexpr int kInAFlight = 12;
 constexpr int kInABurst = 16;
 constexpr float kBurstSeconds = 1.3f;
 constexpr float kGravity = 2600;
+constexpr float kBump = 0.22f;
+constexpr float kBumpSeconds = 0.16f;
 
 /// An even heap, as the seeds of a sunflower lie.
 Vec2 HeapPlace(int index) {
@@ -24,14 +27,23 @@ Vec2 HeapPlace(int index) {
     return Vec2(std::cos(angle), std::sin(angle)) * (58 * std::sqrt(static_cast<float>(index)));
 }
 
+/// The counter's icon swells a little at each coin that reaches it, from its own size each time.
+void Bump(Object& icon) {
+    Tween::KillAll(icon.SetLocalScale(1));
+    Tween::PunchScale(icon, Vec3(kBump), kBumpSeconds);
+}
+
 // They arrive while the counter counts up, which it starts to do about a second after the reward.
 Object& AddFlight(Object& layer, const Sprite& sprite, Object& counter, Vec2 from) {
     Object& flight = AddGroup(layer, sprite + " flight", At(from, {0, 0})).SetActive(false);
     std::vector<Ref<CoinsMove>> coins;
-    for (int i = 0; i < kInAFlight; ++i)
-        coins.emplace_back(AddPicture(flight, At(HeapPlace(i), {104, 104}), sprite)
-                               .Owner()
-                               .Add<CoinsMove>({.destination = counter}));
+    for (int i = 0; i < kInAFlight; ++i) {
+        auto& coin = AddPicture(flight, At(HeapPlace(i), {104, 104}), sprite)
+                         .Owner()
+                         .Add<CoinsMove>({.destination = counter});
+        coin.onArrived.Add(counter, [&counter] { Bump(counter); });
+        coins.emplace_back(coin);
+    }
     flight.Add<CoinMovement>({.coins = coins, .startSpeed = 700, .addSpeed = 55});
     return flight;
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "scenes/Palette.h"
@@ -72,6 +73,26 @@ void LayCrawlerway(MeshBuilder& m, const Lane& lane) {
     m.Disc({stop + kUp * kPaint}, kLaunchPadRadius - 0.7f, kRoad, 16);
 }
 
+/// Loose stones on the railway's bed, so that before its rails are laid it is a bed and not a bare road.
+void Ballast(MeshBuilder& m, const Path& loop) {
+    constexpr float kStep = 0.5f;
+    constexpr float kHalfWidth = 1.55f;
+    constexpr std::array kStones{Color::Hex(0x9A9286), Color::Hex(0xD2CBBF), Color::Hex(0x857D71)};
+    Random random(11);
+    const int count = static_cast<int>(loop.Length() / kStep);
+    for (int i = 0; i < count; ++i) {
+        const float along = static_cast<float>(i) / static_cast<float>(count);
+        const Vec3 here = loop.PointAt(along);
+        const Vec3 ahead = glm::normalize(loop.PointAt(glm::fract(along + 0.001f)) - here);
+        const Vec3 across = glm::cross(ahead, kUp);
+        for (int stone = 0; stone < 2; ++stone) {
+            const Vec3 at = here + across * random.Float(-kHalfWidth, kHalfWidth) + kUp * kPaint;
+            m.Disc({at, {0, random.Float(0, 360), 0}}, random.Float(0.12f, 0.24f),
+                   kStones.at(random.Int(0, static_cast<int>(kStones.size()) - 1)), 4);
+        }
+    }
+}
+
 void Paving(MeshBuilder& m) {
     for (const StationPlan& station : Stations()) {
         if (station.lane.kind == LaneKind::Road)
@@ -84,6 +105,7 @@ void Paving(MeshBuilder& m) {
 
     Strip(m, TrainLoop()->Points(), kBed, 4.6, kSoil.Mixed(kSand, 0.35));
     Strip(m, TrainLoop()->Points(), kSurface, 3.7, Color::Hex(0xB8B0A4));
+    Ballast(m, *TrainLoop());
 
     DirtTrack(m, *TruckLoop());
 }

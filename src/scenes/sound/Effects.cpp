@@ -95,7 +95,11 @@ AudioClipPtr GemsShortage() {
 }
 
 AudioClipPtr Tutorial() {
-    return Effect([](Track& track) { Run(track, 0, kVibes, {D5, A5}, 0.12f, 0.12f); });
+    // The guide's speech bubble pops up, lower than any reward, so it is never taken for one.
+    return Effect([](Track& track) {
+        track.Glide(0, {.from = 280, .to = 560, .length = 0.05f, .gain = 0.5f});
+        Run(track, 0.04f, kVibes, {G4, D5}, 0.11f, 0.12f);
+    });
 }
 
 AudioClipPtr Toggle() {

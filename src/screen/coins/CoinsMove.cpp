@@ -37,6 +37,7 @@ void CoinsMove::Update() {
     }
     SoundManager::Instance->PlayVibration(kLandingBuzz);
     Owner().SetActive(false);
+    onArrived.Raise();
 }
 
 } // namespace tarnvale::inline UI

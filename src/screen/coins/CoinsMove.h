@@ -15,6 +15,9 @@ class CoinsMove : public Wired<CoinsMoveWiring> {
 public:
     using Wired::Wired;
 
+    /// As it reaches its counter.
+    Event<> onArrived;
+
     void ChangeSpeed(float speed) { moveSpeed = speed; }
 
     void OnCreate() override;

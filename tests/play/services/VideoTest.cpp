@@ -1,6 +1,12 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/ads/StandInAds.h"
 #include "play/GameFixture.h"
+#include "screen/effects/EffectDisable.h"
 #include "services/ads/AdsManager.h"
+
+#include <algorithm>
 
 #include <set>
 
@@ -109,7 +115,29 @@ TEST_F(VideoTest, EveryPlacementHasAButtonThatFollowsTheNetworks) {
 TEST_F(VideoTest, WithNoVideoAButtonIsGreyUntilOneHasLoaded) {
     StartInShop(AdBehaviour::Empty, AdBehaviour::Empty);
     EXPECT_EQ(Labels::StatusOf(kFreeGems), Labels::Status::Disabled);
+    const auto looks = All<EffectDisable>();
+    const auto look = std::ranges::find_if(
+        looks, [](const EffectDisable* each) { return each->button->Owner().label == kFreeGems; });
+    ASSERT_NE(look, looks.end());
+    const EffectDisable& button = **look;
+    // The largest scale over a while, which is above 1 only while it pulses.
+    const auto swell = [&] {
+        float largest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Frame();
+            largest = std::max(largest, button.button->Owner().LocalScale().x);
+        }
+        return largest;
+    };
+    EXPECT_TRUE(button.adsLogo->Owner().IsActive());
+    EXPECT_EQ(button.texts.at(0)->color, button.disableColor);
+    EXPECT_FLOAT_EQ(swell(), 1);
+
     Ads().primary.behaviour = AdBehaviour::Fill;
+    player.Wait(5);
+    EXPECT_FALSE(button.adsLogo->Owner().IsActive());
+    EXPECT_EQ(button.texts.at(0)->color, button.enableColor);
+    EXPECT_GT(swell(), 1.01f);
     Watch(kFreeGems);
     EXPECT_EQ(State().gems, kGemsForAVideo);
 }

@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <numbers>
+#include <numeric>
+
 namespace tarnvale {
 namespace {
 
@@ -19,6 +22,53 @@ constexpr float kLoudest = 0.9f;
 float Peak(const Samples& samples) {
     const auto [lowest, highest] = std::ranges::minmax(samples);
     return std::max(std::abs(lowest), std::abs(highest));
+}
+
+double Decibels(double level) {
+    return 20 * std::log10(std::max(level, 1e-9));
+}
+
+/// The root mean square of the loudest 50 ms, which is how loud a short sound seems.
+double Loudness(const Samples& samples) {
+    constexpr std::size_t kWindow = OpenAlAudio::kLoopbackRate / 20;
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += samples[i] * samples[i];
+        if (i >= kWindow)
+            sum -= samples[i - kWindow] * samples[i - kWindow];
+        loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(std::max(loudest, 0.0) / kWindow);
+}
+
+/// How strong each of a few bands from 110 Hz to 7 kHz is in each 40 ms, as a vector of length 1: two sounds
+/// that rise and fall alike in the same bands point the same way.
+std::vector<double> Spectrogram(const Samples& samples) {
+    constexpr std::size_t kFrame = OpenAlAudio::kLoopbackRate / 25;
+    constexpr int kFrames = 15;
+    constexpr int kBands = 13;
+    std::vector<double> strengths;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int band = 0; band < kBands; ++band) {
+            // Goertzel's filter, tuned to the middle of the band.
+            const double hertz = 110 * std::exp2(band / 2.0);
+            const double coefficient =
+                2 * std::cos(2 * std::numbers::pi * hertz / OpenAlAudio::kLoopbackRate);
+            double previous = 0, beforeThat = 0;
+            for (std::size_t i = frame * kFrame; i < (frame + 1) * kFrame && i < samples.size(); ++i) {
+                const double next = samples[i] + coefficient * previous - beforeThat;
+                beforeThat = previous;
+                previous = next;
+            }
+            strengths.push_back(std::sqrt(std::max(0.0, previous * previous + beforeThat * beforeThat -
+                                                            coefficient * previous * beforeThat)));
+        }
+    }
+    const double length =
+        std::sqrt(std::inner_product(strengths.begin(), strengths.end(), strengths.begin(), 0.0));
+    for (double& strength : strengths)
+        strength /= length;
+    return strengths;
 }
 
 /// How well a recording fits some place in the music's first seconds, played at that pitch: 1 at best.
@@ -97,17 +147,68 @@ TEST_F(SoundMixTest, BusyPlayNeverClips) {
     peaks["everything"] = PeakOfTaps("upgrade.profit", 40, 10);
 
     for (const auto& [play, peak] : peaks) {
-        fmt::print("Peak of {}: {:.2f}\n", play, peak);
+        fmt::print("Peak of {}: {:.2f} ({:.1f} dBFS)\n", play, peak, Decibels(peak));
         EXPECT_GT(peak, kAudible) << play;
         EXPECT_LT(peak, kLoudest) << play;
     }
+}
+
+TEST_F(SoundMixTest, EachEffectSoundsLikeNoOtherAndAsLoudAsTheRest) {
+    using Play = void (SoundManager::*)();
+    const std::pair<const char*, Play> effects[]{
+        {"upgrade", &SoundManager::PlayUpgradeButtonSound},
+        {"shop open", &SoundManager::PlayShopOpenSound},
+        {"shop close", &SoundManager::PlayShopCloseSound},
+        {"panel open", &SoundManager::PlaAllPanelOpenSound},
+        {"panel close", &SoundManager::PlaAllPanelCloseSound},
+        {"coins", &SoundManager::PlayCoinCollectionSound},
+        {"gems", &SoundManager::PlayGemsCollectionSound},
+        {"too few gems", &SoundManager::PlayGemsShortageSound},
+        {"tutorial", &SoundManager::PlayTutorialSound},
+        {"switch", &SoundManager::PlaToggleSound},
+        {"new machine", &SoundManager::PlaMachineOpenSound},
+        {"bonus", &SoundManager::PlayBonusAppearSound},
+    };
+    Start(Preset::Played, {{"IsFirstTimeStart", 1}, {"IsMusicOn", 0}});
+    // The machines start again, each with its sound.
+    Listen(2);
+    std::vector<double> loudness;
+    std::vector<std::vector<double>> spectrograms;
+    for (const auto& [name, play] : effects) {
+        ASSERT_LT(Peak(Listen(0.2)), kSilence) << "before " << name;
+        (*SoundManager::Instance.*play)();
+        const Samples heard = Listen(1.4);
+        const float peak = Peak(heard);
+        loudness.push_back(Loudness(heard));
+        spectrograms.push_back(Spectrogram(heard));
+        fmt::print("{:>12}: peak {:.3f} ({:.1f} dBFS), loudest 50 ms {:.1f} dBFS\n", name, peak,
+                   Decibels(peak), Decibels(loudness.back()));
+        EXPECT_GT(peak, kAudible) << name;
+        EXPECT_LT(peak, kLoudest) << name;
+    }
+
+    // Within 3 dB of each other, which the ear takes for the same level in a short sound.
+    const auto [softest, loudest] = std::ranges::minmax(loudness);
+    EXPECT_LT(Decibels(loudest) - Decibels(softest), 3);
+    double closest = 0;
+    for (std::size_t one = 0; one < std::size(effects); ++one) {
+        for (std::size_t other = one + 1; other < std::size(effects); ++other) {
+            const double likeness = std::inner_product(spectrograms[one].begin(), spectrograms[one].end(),
+                                                       spectrograms[other].begin(), 0.0);
+            EXPECT_LT(likeness, 0.8) << effects[one].first << " and " << effects[other].first;
+            closest = std::max(closest, likeness);
+        }
+    }
+    fmt::print("Loudness from {:.1f} to {:.1f} dBFS; the likest two effects are {:.2f} alike\n",
+               Decibels(softest), Decibels(loudest), closest);
 }
 
 TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
     Start(Preset::Played);
     GiveMoney(20'000);
     Switch("settings.sound");
-    const float music = Peak(Listen(2));
+    const Samples alone = Listen(2);
+    const float music = Peak(alone);
     EXPECT_GT(music, kAudible);
 
     Switch("settings.music");
@@ -120,7 +221,9 @@ TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
     EXPECT_LT(Peak(Listen(2)), kSilence);
     const float effect = PeakOfTaps("upgrade.speed", 1, 1);
     EXPECT_GT(effect, kAudible);
-    fmt::print("Peak of the music {:.2f}, of an effect {:.2f}, of neither {:.4f}\n", music, effect, neither);
+    fmt::print("Peak of the music {:.2f}, its loudest 50 ms {:.1f} dBFS; peak of an effect {:.2f}, of "
+               "neither {:.4f}\n",
+               music, Decibels(Loudness(alone)), effect, neither);
 }
 
 TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {

@@ -53,9 +53,10 @@ void Pine(MeshBuilder& m, int seed) {
 void OrchardTree(MeshBuilder& m, int seed) {
     constexpr std::array kCrowns{kBlossom, kYoungLeaves, Color::Hex(0xF7B23B)};
     const Color crown = kCrowns[seed % kCrowns.size()];
-    m.Cone({0, 0, 0}, 0.36, 3.4, kWood, 4);
-    m.Lump({{0, 2.8, 0}, {0, 0, 0}, {1, 0.85, 1}}, 1.7, crown, seed, 7);
-    m.Lump({-1.1, 2.1, 0.6}, 0.95, crown.Lighter(0.18), seed + 1, 5);
+    // The crown stands clear of the ground, so that from above it is a tree and not a boulder.
+    m.Frustum({0, 0, 0}, 0.46, 0.3, 3.8, kWood, 5);
+    m.Lump({{0, 3.6, 0}, {0, 0, 0}, {1, 0.85, 1}}, 1.7, crown, seed, 7);
+    m.Lump({-1.1, 3.1, 0.6}, 0.95, crown.Lighter(0.18), seed + 1, 5);
 }
 
 void Poplar(MeshBuilder& m, int seed) {
@@ -74,8 +75,8 @@ void Grove(MeshBuilder& m, int seed) {
                 m.Cone({0, 0.4, 0}, 2, 3.8, needles, 6);
                 m.Cone({0, 2.6, 0}, 1.4, 3.4, needles.Mixed(kGrass, 0.2), 5);
             } else {
-                m.Cone({0, 0, 0}, 0.45, 3, kWood, 3);
-                m.Lump({0, 2.9, 0}, 1.9, kLeaves.Mixed(kYoungLeaves, random.Float(-0.1, 0.6)), seed + i, 6);
+                m.Cone({0, 0, 0}, 0.5, 3.8, kWood, 3);
+                m.Lump({0, 3.5, 0}, 1.9, kLeaves.Mixed(kYoungLeaves, random.Float(-0.1, 0.6)), seed + i, 6);
             }
         });
     }

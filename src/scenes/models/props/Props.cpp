@@ -8,10 +8,10 @@ using namespace Palette;
 
 void RoundTree(MeshBuilder& m, int seed) {
     constexpr Color kLeaves = Color::Hex(0x45A847);
-    m.Frustum({0, 0, 0}, 0.42, 0.26, 2.2, kWood, 5);
+    m.Frustum({0, 0, 0}, 0.48, 0.28, 2.8, kWood, 5);
     m.At({{0, 0, 0}, {0, seed * 77, 0}}, [&] {
-        m.Lump({0, 3.4, 0}, 1.8, kLeaves, seed, 7);
-        m.Lump({1.2, 2.6, 0.5}, 1.1, kLeaves.Mixed(kGrass, 0.45), seed + 1, 5);
+        m.Lump({0, 3.8, 0}, 1.8, kLeaves, seed, 7);
+        m.Lump({1.2, 3.1, 0.5}, 1.1, kLeaves.Mixed(kGrass, 0.45), seed + 1, 5);
     });
 }
 
