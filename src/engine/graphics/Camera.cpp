@@ -6,6 +6,24 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace tarnvale {
+namespace {
+
+/// Of how much wider a window is than its frame, the power that it sees less far up and down.
+constexpr float kHeightGivenUp = 0.25f;
+
+} // namespace
+
+float Camera::HeightScale() const {
+    const Vec2 size = Screen::Current().size;
+    if (frameAspect <= 0 || size.y <= 0)
+        return 1;
+    const float wider = size.x / size.y / frameAspect;
+    return wider < 1 ? 1 / wider : std::pow(wider, -kHeightGivenUp);
+}
+
+float Camera::VerticalAngle() const {
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * HeightScale()));
+}
 
 Mat4 Camera::View() const {
     const Vec3 eye = Owner().Position();
@@ -14,12 +32,12 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection() const {
     const Vec2 size = Screen::Current().size;
-    return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearest, furthest);
+    return glm::perspective(glm::radians(VerticalAngle()), size.x / size.y, nearest, furthest);
 }
 
 Ray Camera::RayThrough(Vec2 pixel) const {
     const Vec2 size = Screen::Current().size;
-    const Vec2 slope = (pixel * 2.f - size) / size.y * std::tan(glm::radians(fieldOfView) / 2);
+    const Vec2 slope = (pixel * 2.f - size) / size.y * std::tan(glm::radians(VerticalAngle()) / 2);
     // Looking along +Z, the object's own +X is on the left.
     return {Owner().Position(), Owner().Rotation() * glm::normalize(Vec3(-slope.x, slope.y, 1))};
 }

@@ -1,5 +1,6 @@
 #include "core/economy/GameManagerNew.h"
 #include "engine/camera/TouchCamera.h"
+#include "engine/input/Screen.h"
 #include "scenes/camera/CameraPoint.h"
 #include "scenes/game/Features.h"
 #include "scenes/game/GameScene.h"
@@ -17,9 +18,12 @@ constexpr Vec3 kAboveTheGuide{0, 0, 12};
 } // namespace
 
 void BuildCamera(GameScene& game) {
-    Object& rig = AddCameraPoint(game.root, Site::kCamera.startFocus);
+    const Vec3 start = Site::kCamera.StartFocus(Screen::Current().size);
+    Object& rig = AddCameraPoint(game.root, start);
     rig.name = "camera";
-    auto& touchCamera = rig.Add<TouchCamera>({.camera = rig.Add<Camera>(),
+    Camera& camera = rig.Add<Camera>();
+    camera.frameAspect = Site::kCamera.frameAspect;
+    auto& touchCamera = rig.Add<TouchCamera>({.camera = camera,
                                               .bounds = Site::kCamera.bounds,
                                               .minFieldOfView = Site::kCamera.minFieldOfView,
                                               .maxFieldOfView = Site::kCamera.maxFieldOfView});
@@ -27,15 +31,17 @@ void BuildCamera(GameScene& game) {
     const auto view = [&](Vec3 focus, float fieldOfView) {
         return CameraFocusProperties{AddCameraPoint(game.site, focus), fieldOfView};
     };
+    // The guide's card takes about the same share of any window's height, and so must the lift above it.
+    const Vec3 aboveTheGuide = kAboveTheGuide * camera.HeightScale();
     const Vec3 firstMachine = Site::MachinePlots().front().machine.centre;
     const Vec3 firstTrainRun = glm::mix(Site::TrainLoop()->PointAt(0), firstMachine, 0.6f);
     game.camera = rig.Add<CameraController>(
         {.mobileTouchCamera = touchCamera,
-         .defaultPosition = view(Site::kCamera.startFocus, Site::kCamera.maxFieldOfView),
-         .machineUnlockFocus = view(firstMachine + kAboveTheGuide, kMachineView),
-         .trainUnlockFocus = view(firstTrainRun + 1.7f * kAboveTheGuide, kTrainView),
+         .defaultPosition = view(start, Site::kCamera.maxFieldOfView),
+         .machineUnlockFocus = view(firstMachine + aboveTheGuide, kMachineView),
+         .trainUnlockFocus = view(firstTrainRun + 1.7f * aboveTheGuide, kTrainView),
          .processUnlockPoint = view(Site::Stations().front().pad.centre, kStationView),
-         .followOffset = Site::kCamera.PositionFor(kAboveTheGuide)});
+         .followOffset = Site::kCamera.PositionFor(aboveTheGuide)});
     game.economy->cameraController = game.camera;
 }
 

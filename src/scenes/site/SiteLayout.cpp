@@ -1,5 +1,7 @@
 #include "scenes/site/SiteLayout.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 
 namespace tarnvale::Site {
@@ -135,6 +137,13 @@ std::vector<StationPlan> PlanStations() {
 }
 
 } // namespace
+
+Vec3 CameraPlan::StartFocus(Vec2 window) const {
+    constexpr float kColumnAspect = Canvas::kLeastSize.x / Canvas::kLeastSize.y;
+    constexpr float kLandscapeAspect = 16.f / 9;
+    const float wide = (window.x / window.y - kColumnAspect) / (kLandscapeAspect - kColumnAspect);
+    return glm::mix(startFocus, wideStartFocus, std::clamp(wide, 0.f, 1.f));
+}
 
 const std::vector<MachinePlot>& MachinePlots() {
     static const std::vector<MachinePlot> plots{

@@ -87,7 +87,14 @@ struct Round {
 };
 
 struct CameraPlan {
+    /// The shape of window (width ÷ height) that the fields of view are meant for.
+    float frameAspect = 0.5f;
+    /// Where the view starts in that window.
     Vec3 startFocus{-2, 0, 15};
+    /// Where it starts in a landscape window, whose column of controls stands in the middle of the
+    /// site: the train's loop and its machines between the column's side buttons, and the refinery and
+    /// the sea beside it.
+    Vec3 wideStartFocus{-15, 0, 12};
     float pitch = 50;
     float distance = 150;
     float minFieldOfView = 22;
@@ -96,6 +103,8 @@ struct CameraPlan {
     Rect bounds{{-70, -190}, {100, 115}};
 
     Quat Rotation() const { return Euler({pitch, 180, 0}); }
+    /// From `startFocus` in a window that the column fills to `wideStartFocus` in a 16:9 one.
+    Vec3 StartFocus(Vec2 window) const;
     /// Where the camera is when it has that point in the middle of its view.
     Vec3 PositionFor(Vec3 focus) const { return focus - Rotation() * kForward * distance; }
 };
