@@ -1,6 +1,7 @@
 #include "play/StationFixture.h"
 #include "screen/camera/CameraController.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/panels/RateUsManager.h"
 
 namespace tarnvale {
 namespace {
@@ -15,6 +16,7 @@ protected:
     static CameraController& Rig() { return *Economy().cameraController; }
     static bool IsHandOn(const std::string& name) { return Unlocker(name).tutorialHand->IsActive(); }
     static bool IsHintShown() { return GamePlayGuiNew::Instance->stationHintPanel->IsActive(); }
+    static bool IsCardSeen() { return Labels::Texts().contains("tutorial.text"); }
 
     void ExpectNoTourAfter(double seconds) {
         player.Wait(seconds);
@@ -79,6 +81,30 @@ TEST_F(StationTourTest, ATourWaitsUntilThePlayerHasClosedTheirPanel) {
         EXPECT_TRUE(State().popups.empty());
     }
     EXPECT_EQ(State().stations, 3);
+}
+
+TEST_F(StationTourTest, TheHintStepsAsideForAnyPanelThatOpensOverItAndComesBack) {
+    struct Interruption {
+        std::function<void()> open;
+        std::string close;
+    };
+    SetBalance(kEnoughForOne);
+    ASSERT_TRUE(player.WaitFor(IsCardSeen, 2));
+    for (const auto& [open, close] :
+         {Interruption{[] { GamePlayGuiNew::Instance->LevelUpButtonClick(); }, "levelUp.close"},
+          Interruption{[] { RateUsManager::Instance->ShowLikeUsPanel(); }, "likeUs.no"},
+          Interruption{[] { RateUsManager::Instance->ShowRatedUsPanel(); }, "rateUs.later"}}) {
+        SCOPED_TRACE(close);
+        open();
+        player.Wait(0.1);
+        EXPECT_FALSE(IsCardSeen());
+        EXPECT_TRUE(IsHintShown() && IsHandOn(kNext)) << "The tour goes on";
+        Tap(close);
+        player.Wait(0.1);
+        EXPECT_TRUE(IsCardSeen());
+    }
+    Tap(kNext);
+    EXPECT_FALSE(IsHintShown());
 }
 
 TEST_F(StationTourTest, ATourThatBeginsAsTheShopSlidesOutLeavesTheBonusButtonsShown) {
