@@ -1,13 +1,11 @@
 #include "scenes/screen/LoadingOverlay.h"
 
-#include "engine/ui/Canvas.h"
 #include "scenes/AllScenes.h"
-#include "scenes/ui/Effects.h"
+#include "scenes/screen/TitleScreen.h"
 #include "scenes/ui/Widgets.h"
 #include "screen/loading/HintManager.h"
 #include "screen/loading/LoadingScene.h"
 #include "screen/loading/blinkLoadingDots.h"
-#include "screen/safearea/CanvasHelper.h"
 
 namespace tarnvale {
 
@@ -30,14 +28,6 @@ std::vector<std::string> Hints() {
     };
 }
 
-void AddTitle(Object& overlay) {
-    AddRays(overlay, At({0, 60}, {1900, 1900}), kWhite.WithAlpha(0.3f));
-    AddPicture(overlay, At({0, 620}, {960, 330}), "logo");
-    Object& picture = AddGroup(overlay, "diorama", At({0, 10}, {960, 840}));
-    AddBob(AddPicture(picture, Stretch(), "loading-picture").Owner(), 22, 3);
-    AddSparkles(overlay, {{-450, 400, 70}, {470, 380, 90}, {-470, -380, 84}, {440, -420, 60}});
-}
-
 void AddCaption(Object& bar) {
     AddOutlined(bar, At({-30, 0}, {240, 70}), "Loading", 50);
     std::vector<Ref<Object>> dots;
@@ -52,13 +42,7 @@ void AddCaption(Object& bar) {
 
 void BuildLoadingOverlay(Object& root) {
     Object& loader = root.AddChild("LoadingScene");
-    Object& overlay = Canvas::MakeOnScreen(loader, "overlay", kLoadingCanvas);
-    Image& sky = AddBox(overlay, Stretch(), Palette::kSea);
-    sky.gradient = 0.28f;
-    sky.blocksPointer = true;
-    Object& safeArea = AddGroup(overlay, "safe area");
-    overlay.Add<Scripts::CanvasHelper>({.safeAreaTransform = safeArea.Get<UiRect>()});
-    AddTitle(safeArea);
+    const auto [overlay, safeArea] = AddTitleScreen(loader, kLoadingCanvas);
 
     const Bar bar = AddBar(safeArea, At({0, -560}, {820, 88}), Palette::kYellow);
     AddCaption(bar.object);

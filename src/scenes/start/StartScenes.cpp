@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "scenes/AllScenes.h"
 #include "scenes/screen/LoadingOverlay.h"
+#include "scenes/screen/TitleScreen.h"
 #include "scenes/services/VideoOverlay.h"
 #include "scenes/start/ConsentDialogs.h"
 #include "services/ads/AdsManager.h"
@@ -43,7 +44,10 @@ void BuildReminders(Object& root) {
 
 } // namespace
 
+// The title shows while the ad network starts, under a consent dialog if one is owed, until the loading
+// overlay takes its place.
 void BuildFirstScene(Object& root) {
+    AddTitleScreen(root, kLoadingCanvas);
     root.AddChild("AdsManager").Add<AdsManager>();
     BuildConsent(root);
 }

@@ -1,6 +1,7 @@
 #include "core/tuning/Preferences.h"
 #include "engine/core/LowMemory.h"
 #include "engine/graphics/Quality.h"
+#include "engine/ui/Canvas.h"
 #include "platform/ads/StandInAds.h"
 #include "play/GameFixture.h"
 #include "scenes/AllScenes.h"
@@ -90,6 +91,19 @@ TEST_P(ConsentDialogTest, OtherRegionsSeeNoDialog) {
     EXPECT_FALSE(player.WaitFor([] { return Labels::Controls().contains("consent.agree"); }, 2));
     player.WaitForGame();
     EXPECT_EQ(player.Store().GetInt("session_count"), 1);
+}
+
+TEST_P(ConsentDialogTest, OtherRegionsSeeTheTitleFromTheFirstFrameToTheGame) {
+    player.Launch();
+    player.Frame();
+    int bareFrames = 0;
+    ASSERT_TRUE(player.WaitFor(
+        [&] {
+            bareFrames += Canvas::OnScreen().empty();
+            return Scenes::Current().ActiveName() == kGameScene;
+        },
+        10));
+    EXPECT_EQ(bareFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ConsentDialogTest,
