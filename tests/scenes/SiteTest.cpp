@@ -1,5 +1,7 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/input/Screen.h"
 #include "scenes/site/Geography.h"
 #include "scenes/site/Landscape.h"
 #include "scenes/site/SiteLayout.h"
@@ -154,15 +156,21 @@ TEST_F(LandscapeTest, LanesBeginAndEndOutOfSight) {
     }
 }
 
-TEST_F(LandscapeTest, GroundReachesBeyondTheWidestView) {
-    const float up = std::tan(glm::radians(kCamera.maxFieldOfView / 2));
+TEST_F(LandscapeTest, GroundReachesBeyondTheWidestViewOfAWindowFromNineByTwentyOneToTwentyOneByNine) {
+    Camera& camera = Part("camera").SetRotation(kCamera.Rotation()).Add<Camera>();
+    camera.frameAspect = kCamera.frameAspect;
+    camera.fieldOfView = kCamera.maxFieldOfView;
     const Rect& bounds = kCamera.bounds;
-    for (const Vec2 focus :
-         {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
-        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-            const Ray ray{kCamera.PositionFor(Raised(focus)),
-                          glm::normalize(kCamera.Rotation() * Vec3{corner * Vec2{21.f / 9, 1} * up, 1})};
-            EXPECT_TRUE(TopAt(Flat(ray.At(-ray.origin.y / ray.direction.y))));
+    for (const Vec2 window : {Vec2{900, 2100}, Vec2{2100, 900}}) {
+        Screen::Current().size = window;
+        for (const Vec2 focus :
+             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
+            camera.Owner().SetPosition(kCamera.PositionFor(Raised(focus)));
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}}) {
+                const Ray ray = camera.RayThrough(corner * window);
+                EXPECT_TRUE(TopAt(Flat(ray.At(-ray.origin.y / ray.direction.y))))
+                    << window.x << "x" << window.y << " at " << focus.x << ", " << focus.y;
+            }
         }
     }
 }
