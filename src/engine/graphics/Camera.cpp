@@ -8,7 +8,8 @@
 namespace tarnvale {
 namespace {
 
-/// Of how much wider a window is than its frame, the power that it sees less far up and down.
+/// A window w times as wide as its frame sees w to the power of minus this as far up and down, and so w to
+/// the power of one minus this as far across.
 constexpr float kHeightGivenUp = 0.25f;
 
 } // namespace

@@ -14,8 +14,8 @@ public:
     /// From the top of the screen to the bottom, in a window of the shape `frameAspect`.
     float fieldOfView = 50;
     /// The shape (width ÷ height) of window that `fieldOfView` is meant for, or 0 to take it as it is in
-    /// any window. A narrower window sees as far across. A wider one sees further across and less far up
-    /// and down, each by a power of how much wider it is, so that the world is not drawn ever smaller.
+    /// any window. A narrower window sees as far across; a wider one sees further across but less far up
+    /// and down, so that a wide window does not draw the world small.
     float frameAspect = 0;
     float nearest = 10;
     float furthest = 900;
