@@ -23,7 +23,9 @@ float Camera::HeightScale() const {
 }
 
 float Camera::VerticalAngle() const {
-    return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * HeightScale()));
+    const float scale = HeightScale();
+    return scale == 1 ? fieldOfView
+                      : glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * scale));
 }
 
 Mat4 Camera::View() const {
