@@ -61,6 +61,8 @@ int ScriptedPlayer::ErrorsSoFar() const {
 void ScriptedPlayer::Frame() {
     clock.Advance(std::chrono::duration<double>(frameSeconds));
     App().Frame(frameSeconds);
+    if (afterFrame)
+        afterFrame();
 }
 
 void ScriptedPlayer::Wait(double seconds) {

@@ -36,6 +36,8 @@ public:
     RecordingDevice device;
     SwitchableNetwork network;
     float frameSeconds = 1.f / 60;
+    /// Runs after every frame, for what must be seen before the rest of a command acts.
+    std::function<void()> afterFrame;
 
     /// No frame runs yet, so the store can still be prepared.
     void Launch();

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/shop/ShopPanel.h"
 
 namespace tarnvale {
 namespace {
@@ -144,10 +145,13 @@ void MachineStyles::Load() {
 
 bool MachineStyles::CanGuideBegin() const {
     // The button that it points at comes with the end of the tutorial. Another panel's closing may have
-    // lifted the block while this one or a chest still shows.
+    // lifted the block while this one or a chest still shows. A chest that was bought as the shop closed
+    // would cover the guide's panels, and then bring back the shop with its way out hidden.
     const GameManagerNew& economy = *GameManagerNew::Instance;
+    const GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
     return !economy.isBlockStationTutorial && !economy.isChestPanelOpen && !showPanel->Owner().IsOn() &&
-           GamePlayGuiNew::Instance->machineStylesButton->IsOn();
+           !dynamic_cast<const ShopPanel&>(gui.ShopPanel()).IsChestOnItsWay() &&
+           gui.machineStylesButton->IsOn();
 }
 
 void MachineStyles::PointAtStylesButton() {

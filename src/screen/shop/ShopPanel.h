@@ -65,6 +65,8 @@ public:
     void BuyGoldenChest();
     void BuyFreeGoldenChest();
     void GoldenDisablePressed();
+    /// A golden chest has been bought, and opens in a moment, though the shop may have closed meanwhile.
+    bool IsChestOnItsWay() const { return isChestOnItsWay; }
 
     void OnEnable() override;
     void OnStart() override;

@@ -165,6 +165,24 @@ TEST_F(StylesTest, AnUpgradeInTheMiddleOfTheGuideLeavesTheShopAWayOut) {
     FinishGuide();
 }
 
+TEST_F(StylesTest, AChestBoughtAsTheShopClosesHoldsBackTheGuide) {
+    StartAlone({{"ChestTutorialDone", 0}, {"styles_guide_call", 0}});
+    GiveGems(100);
+    Tap("open.shop");
+    // The guide is due by now, and waits for the shop to close.
+    player.Wait(16);
+    Tap("shop.golden");
+    Tap("shop.close");
+    player.Wait(0.3);
+    Tap("open.styles");
+    WatchChest();
+    Tap("shop.close");
+    Tap("styles.close");
+    ExpectMainScreen();
+    ASSERT_TRUE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 2));
+    FinishGuide();
+}
+
 TEST_F(StylesTest, TheGuideWaitsForItsMachinesAndCanBeTunedAway) {
     const auto guideComes = [this] {
         return player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 17);

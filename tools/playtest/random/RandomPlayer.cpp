@@ -2,10 +2,12 @@
 
 #include "core/economy/GameManagerNew.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "platform/desktop/ConfigFile.h"
 #include "playtest/Presets.h"
 #include "playtest/random/WayBack.h"
+#include "scenes/AllScenes.h"
 #include "screen/main/GamePlayGuiNew.h"
 #include "screen/panels/BasePanel.h"
 
@@ -35,7 +37,9 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, const std::filesystem::path& fold
       player({.dataFolder = folder / "data",
               .config = WriteConfig(folder / kConfigFile, setup.config),
               .engine = {.seed = seed}}),
-      trace(player, folder / kScriptFile, [this] { Check(); }) {}
+      trace(player, folder / kScriptFile, [this] { Check(); }) {
+    player.afterFrame = [this] { NoteNewGame(); };
+}
 
 std::string RandomPlayer::Play(double seconds) {
     try {
@@ -102,13 +106,18 @@ void RandomPlayer::Check() {
     CheckProgress();
 }
 
+void RandomPlayer::NoteNewGame() {
+    if (game || !GameManagerNew::Instance || Scenes::Current().ActiveName() != kGameScene)
+        return;
+    game = GameManagerNew::Instance;
+    gameStart = Time::Now();
+    isSiteChecked = false;
+    purseAtStart = Progress::Purse();
+}
+
 void RandomPlayer::CheckProgress() {
-    if (!game) {
-        game = GameManagerNew::Instance;
-        gameStart = Time::Now();
-        isSiteChecked = false;
-        Progress::Purse().CheckKeeps(std::exchange(savedPurse, {}));
-    }
+    if (purseAtStart)
+        std::exchange(purseAtStart, std::nullopt)->CheckKeeps(std::exchange(savedPurse, {}));
     if (IsSiteLoaded() && !std::exchange(isSiteChecked, true))
         Progress::Site().CheckKeeps(savedSite);
 }

@@ -8,6 +8,8 @@
 #include "playtest/random/Setup.h"
 #include "playtest/random/Trace.h"
 
+#include <optional>
+
 namespace tarnvale {
 
 class GameManagerNew;
@@ -31,6 +33,8 @@ private:
     /// Goes back to the main screen and waits until all that was saved is there.
     void Settle();
     void BeforeQuit();
+    /// At the end of a game scene's first frame, before a tap that began in it can spend anything.
+    void NoteNewGame();
     void Check();
     void CheckProgress();
     bool IsSiteLoaded() const;
@@ -49,6 +53,8 @@ private:
     /// The most that the player had at any quit, and what the last quit left for the next scene to hold.
     Progress savedSite;
     Progress savedPurse;
+    /// What the game scene began with, until it is checked.
+    std::optional<Progress> purseAtStart;
     bool isSiteChecked = false;
 };
 
