@@ -27,8 +27,12 @@ public:
     void Invalidate() { stillFingerprint.reset(); }
     /// Changes when the static shadows do.
     std::size_t StillFingerprint() const { return stillFingerprint.value_or(0); }
-    /// Binds the map and tells the program in use how to read it.
-    void Apply(const Gl::Program& reader) const;
+    /// Binds the map and tells the program in use how to read it: with the shadows of moving things if
+    /// this frame has them and `withMoving` asks for them.
+    void Apply(const Gl::Program& reader, bool withMoving = true) const;
+    /// Binds the map without and with the moving things' shadows to these texture units, and tells the
+    /// program in use how to read them.
+    void ApplyBoth(const Gl::Program& reader, int stillUnit, int wholeUnit) const;
 
 private:
     struct Layer {
