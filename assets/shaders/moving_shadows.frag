@@ -1,5 +1,6 @@
-// Darkens a kept picture of the static things where moving things now keep the sun off them. The picture
-// holds each pixel's share of sun in alpha, so the sunlight that it shows can be taken out again.
+// Copies a kept picture of the static things; or, blended onto the copy, darkens it where moving things now
+// keep the sun off them. The picture holds each pixel's share of sun in alpha, so the sunlight that it shows
+// can be taken out again.
 
 uniform sampler2D picture;
 uniform highp sampler2D depth;
@@ -18,6 +19,7 @@ const float kTaps = 1.0;
 void main() {
     ivec2 texel = ivec2(gl_FragCoord.xy);
     vec4 kept = texelFetch(picture, texel, 0);
+#if SHADING
     vec3 clip = vec3(gl_FragCoord.xy / vec2(textureSize(depth, 0)), texelFetch(depth, texel, 0).r) * 2.0 - 1.0;
     vec4 clipped = fromClip * vec4(clip, 1.0);
     vec3 place = clipped.xyz / clipped.w;
@@ -30,5 +32,8 @@ void main() {
     float sun = kept.a * MOST_SUN;
     vec3 shown = 1.0 + SUN_GAIN * (sun * texture(stillShadows, point));
     vec3 wanted = 1.0 + SUN_GAIN * (sun * texture(wholeShadows, point));
-    pixel = vec4(kept.rgb * wanted / shown, 1.0);
+    pixel = vec4(wanted / shown, 1.0);
+#else
+    pixel = vec4(kept.rgb, 1.0);
+#endif
 }

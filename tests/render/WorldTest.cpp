@@ -86,8 +86,8 @@ TEST_F(World, ShadowsFollowTheirCastersAndTheCamera) {
 TEST_F(World, WhatCannotBeSeenCostsNothingAndTheRestSharesItsDraws) {
     const MeshPtr tile = Tile(1, kRed);
     Place({0, 1, 0}, tile);
-    // From the third frame on, the still picture is kept.
-    Draw();
+    // A level that draws every frame afresh, so that only what is added can change the count.
+    Quality::Current().SetLevel(Quality::kLevels - 2);
     Draw();
     const FrameStats before = Draw();
 

@@ -171,7 +171,7 @@ void WorldPass::DrawBackdrop(std::span<const Solid> solids, const Camera& camera
         drawInto(Fitted(backdrop, target.definition),
                  hasMovingShadows ? Shade::StaticThings : Shade::Everything);
     if (hasMovingShadows)
-        movingShadows.Draw(*backdrop, target, toClip, camera.Owner().Position(), shadows);
+        movingShadows.Draw(*backdrop, target, solids, opaque, toClip, camera.Owner().Position(), shadows);
     else
         backdrop->CloneTo(target);
     target.Bind();
