@@ -6,8 +6,7 @@ in vec4 shaded;
 in vec4 shadowPointAndSun;
 out vec4 pixel;
 
-// What full sun adds, against the light of the shade.
-const vec3 kSunGain = vec3(0.42, 0.41, 0.17);
+const vec3 kSunGain = SUN_GAIN;
 
 float Sunlit() {
     vec3 point = shadowPointAndSun.xyz;
@@ -65,5 +64,11 @@ vec3 Surface() {
 #endif
 
 void main() {
-    pixel = vec4(Surface() * (1.0 + kSunGain * (shadowPointAndSun.w * Sunlit())), shaded.a);
+    vec3 color = Surface() * (1.0 + kSunGain * (shadowPointAndSun.w * Sunlit()));
+#if SUN_IN_ALPHA
+    // For a picture of the static things, on which moving_shadows.frag lays the shadows of the moving ones.
+    pixel = vec4(color, shadowPointAndSun.w / MOST_SUN);
+#else
+    pixel = vec4(color, shaded.a);
+#endif
 }

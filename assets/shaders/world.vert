@@ -35,7 +35,7 @@ void main() {
     vec3 light = mix(kSideLight, kSkyLight, normal.y) * (1.0 + 0.13 * normal.z + 0.15 * min(normal.y, 0.0));
     float foot = clamp(1.0 - position.y / kFootHeight, 0.0, 1.0) * (1.0 - normal.y * normal.y);
     vec3 paint = color.rgb * light * (1.0 - kFootDarkening * foot);
-    float sun = min(max(dot(normal, towardsSun), 0.0) / towardsSun.y, 1.12);
+    float sun = min(max(dot(normal, towardsSun), 0.0) / towardsSun.y, MOST_SUN);
 
     // Metal mirrors a banded sky: deep and warm in some faces, nearly white in others.
     vec3 mirrored = reflect(normalize(position - eye), normal);

@@ -16,7 +16,8 @@ struct QualityLevel {
     int shadowSide;
     /// 1 or 4; more make softer edges.
     int shadowTaps;
-    /// Without their shadows on it, the picture of the static things lasts until the camera moves.
+    /// The picture of the static things lasts until the camera moves. Their shadows are laid on it afresh in
+    /// each frame, unless it is multisampled; then it is drawn afresh instead.
     bool movingThingsCastShadows;
     /// One particle in so many is shown.
     int particleStride;

@@ -8,6 +8,8 @@
 #include "render/Studio.h"
 #include "render/world/ShadowMap.h"
 
+#include <numeric>
+
 namespace tarnvale {
 namespace {
 
@@ -84,6 +86,8 @@ TEST_F(World, ShadowsFollowTheirCastersAndTheCamera) {
 TEST_F(World, WhatCannotBeSeenCostsNothingAndTheRestSharesItsDraws) {
     const MeshPtr tile = Tile(1, kRed);
     Place({0, 1, 0}, tile);
+    // A level that draws every frame afresh, so that only what is added can change the count.
+    Quality::Current().SetLevel(Quality::kLevels - 2);
     Draw();
     const FrameStats before = Draw();
 
@@ -166,6 +170,34 @@ TEST_F(World, TheLowestQualityReusesTheStillPictureOnlyWhileItIsTrue) {
     roof.SetActive(false);
     settle();
     EXPECT_TRUE(Shows(Pixel(spot - kUp), kBlack));
+}
+
+TEST_F(World, TheStartingQualityLaysMovingShadowsOnAKeptStillPictureAsIfItWereDrawnAfresh) {
+    Quality::Current().SetLevel(3);
+    const Color grey{0.5f, 0.5f, 0.5f};
+    const Vec3 roof{-5, 3, 0};
+    Place(roof, Tile(6, grey)).SetLocalRotation(Euler({10, 0, 0})).isStatic = true;
+    Place({-12, 8, 4}, Tile(1.5f, kBlue)).isStatic = true;
+    const Vec3 sun = ShadowMap::kTowardsSun;
+    const Vec3 kite = roof + Vec3{0, 4, 0} + Vec3{sun.x, 0, sun.z} * 4.f / sun.y;
+    Object& flying = Place(kite, Tile(1.2f, kRed));
+    const int fresh = Draw().triangles;
+    const Picture drawn = picture;
+    Draw();
+    EXPECT_LT(Draw().triangles, fresh);
+    const auto differs = [&](const Picture::Pixel& a, const Picture::Pixel& b) {
+        return glm::distance(Vec3{a.r, a.g, a.b}, Vec3{b.r, b.g, b.b}) > 8;
+    };
+    const auto unlike = std::inner_product(drawn.pixels.begin(), drawn.pixels.end(), picture.pixels.begin(),
+                                           0, std::plus{}, differs);
+    EXPECT_LT(unlike, drawn.pixels.size() / 200);
+
+    // Its shadow leaves the static roof for the ground.
+    const Color shaded = PixelAt(Pixel(roof));
+    flying.SetPosition({10, 8, 0});
+    Draw();
+    EXPECT_GT(PixelAt(Pixel(roof)).r, shaded.r * 1.15f);
+    EXPECT_TRUE(IsShadedBy({10, 8, 0}));
 }
 
 TEST_F(World, ACanvasInTheWorldFacesTheCameraHoweverItsOwnerTurns) {

@@ -19,8 +19,14 @@ Target::Target(const Definition& wanted) : definition(wanted) {
         Allocate(texture, GL_RGBA8, size.x, size.y);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
-    if (definition.hasDepth)
+    if (definition.hasDepth && definition.samples > 0) {
         attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    } else if (definition.hasDepth) {
+        Allocate(depthTexture, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("cannot draw at this size");
 }
@@ -39,8 +45,14 @@ void Target::CopyTo(GLuint other, glm::ivec2 otherSize) const {
 }
 
 void Target::CloneTo(const Target& other) const {
+    CopyTo(other.framebuffer, definition.size);
+    CopyDepthTo(other);
+}
+
+void Target::CopyDepthTo(const Target& other) const {
     const glm::ivec2 size = definition.size;
-    CopyTo(other.framebuffer, size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 

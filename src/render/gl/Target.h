@@ -26,11 +26,15 @@ public:
     void CopyTo(GLuint other, glm::ivec2 otherSize) const;
     /// With the depth, onto a target of the same definition.
     void CloneTo(const Target& other) const;
+    /// Just the depth, onto a target of the same definition.
+    void CopyDepthTo(const Target& other) const;
     Picture Read() const;
 
     const Definition definition;
     const Framebuffer framebuffer;
     const Texture texture;
+    /// Of a target with depth and no multisampling; read it texel by texel.
+    const Texture depthTexture;
 
 private:
     Renderbuffer color;

@@ -114,11 +114,23 @@ void ShadowMap::Update(const std::vector<Solid>& solids, const Mat4& cameraToCli
     }
 }
 
-void ShadowMap::Apply(const Gl::Program& reader) const {
-    glBindTexture(GL_TEXTURE_2D, (hasMovingShadows ? whole : still)->texture);
+void ShadowMap::Apply(const Gl::Program& reader, bool withMoving) const {
+    glBindTexture(GL_TEXTURE_2D, (hasMovingShadows && withMoving ? whole : still)->texture);
     reader.Set("toShadowClip", ToClip());
     reader.Set("towardsSun", kTowardsSun);
     reader.Set("shadowTexel", 1.f / Vec2{size});
+    reader.Set("shadowGrain", TexelSize());
+}
+
+void ShadowMap::ApplyBoth(const Gl::Program& reader, int stillUnit, int wholeUnit) const {
+    for (const auto& [unit, layer] : {std::pair{stillUnit, &still}, {wholeUnit, &whole}}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, (*layer)->texture);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    reader.Set("stillShadows", stillUnit);
+    reader.Set("wholeShadows", wholeUnit);
+    reader.Set("toShadowClip", ToClip());
     reader.Set("shadowGrain", TexelSize());
 }
 

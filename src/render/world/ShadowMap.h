@@ -25,10 +25,16 @@ public:
     void Update(const std::vector<Solid>& solids, const Mat4& cameraToClip, const QualityLevel& quality);
     /// Has the static shadows drawn again.
     void Invalidate() { stillFingerprint.reset(); }
+    /// The side of a texel, on the ground.
+    float TexelSize() const;
     /// Changes when the static shadows do.
     std::size_t StillFingerprint() const { return stillFingerprint.value_or(0); }
-    /// Binds the map and tells the program in use how to read it.
-    void Apply(const Gl::Program& reader) const;
+    /// Binds the map and tells the program in use how to read it: with the shadows of moving things if
+    /// this frame has them and `withMoving` asks for them.
+    void Apply(const Gl::Program& reader, bool withMoving = true) const;
+    /// Binds the map without and with the moving things' shadows to these texture units, and tells the
+    /// program in use how to read them.
+    void ApplyBoth(const Gl::Program& reader, int stillUnit, int wholeUnit) const;
 
 private:
     struct Layer {
@@ -46,8 +52,6 @@ private:
 
     void Cover(const Rect& needed);
     Mat4 ToClip() const;
-    /// On the ground.
-    float TexelSize() const;
     void DrawCasters(const std::vector<Solid>& solids, bool areStatic, const Mat4& within);
     void AddCaster(const FacetedMesh& mesh, const Mat4& toWorld, const Viewpoint& sun);
 

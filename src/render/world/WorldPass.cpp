@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "render/ui/Billboard.h"
+#include "render/world/Sunlight.h"
 #include "render/world/Viewpoint.h"
 
 #include <fmt/format.h>
@@ -57,11 +58,15 @@ std::array<Gl::Attribute, 4> WorldPass::Vertex::Layout() {
 
 void WorldPass::Prepare(const QualityLevel& quality, const Gl::Target& target) {
     shadows.Resize(target.definition.size, quality.shadowSide);
-    for (const Surface surface : kSurfaces)
-        programs.try_emplace({surface, quality.shadowTaps}, "world",
-                             fmt::format("#define STRIPED {:d}\n#define WATER {:d}\n#define SHADOW_TAPS {}",
-                                         surface == Surface::Striped, surface == Surface::Water,
-                                         quality.shadowTaps));
+    for (const Surface surface : kSurfaces) {
+        for (const Shade shade : {Shade::Everything, Shade::StaticThings})
+            programs.try_emplace({surface, quality.shadowTaps, shade}, "world",
+                                 fmt::format("{}#define STRIPED {:d}\n#define WATER {:d}\n#define "
+                                             "SHADOW_TAPS {}\n#define SUN_IN_ALPHA {:d}",
+                                             kSunlightDefines, surface == Surface::Striped,
+                                             surface == Surface::Water, quality.shadowTaps,
+                                             shade == Shade::StaticThings));
+    }
 }
 
 void WorldPass::Draw(const Camera& camera, const QualityLevel& quality, const Gl::Target& target) {
@@ -139,34 +144,44 @@ const std::vector<ParticleSystem::Particle>& WorldPass::ParticlesOf(const Partic
 
 void WorldPass::DrawBackdrop(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality,
                              const Gl::Target& target) {
-    const auto drawInto = [&](const Gl::Target& into) {
+    const auto drawInto = [&](const Gl::Target& into, Shade shade) {
         into.Bind();
-        glClearColor(kSky.r, kSky.g, kSky.b, 1);
+        // There is no sun in the sky for moving things to take away.
+        glClearColor(kSky.r, kSky.g, kSky.b, shade == Shade::Everything ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawSolids(solids, camera, quality);
+        DrawSolids(solids, camera, quality, shade);
     };
-    if (quality.movingThingsCastShadows)
-        return drawInto(target);
+    // Moving things' shadows are laid on a kept picture by its depth, which a multisampled one does not give.
+    const bool hasMovingShadows = quality.movingThingsCastShadows;
+    if (hasMovingShadows && target.definition.samples > 0)
+        return drawInto(target, Shade::Everything);
 
-    std::size_t fingerprint = Fingerprint(camera.Projection() * camera.View()) +
-                              Fingerprint(target.definition.size) + shadows.StillFingerprint();
+    const Mat4 toClip = camera.Projection() * camera.View();
+    // The level's address tells the levels apart.
+    std::size_t fingerprint = Fingerprint(toClip) + Fingerprint(target.definition.size) +
+                              shadows.StillFingerprint() + Fingerprint(&quality);
     for (const Solid& solid : solids)
         fingerprint += solid.ShapeFingerprint() * Fingerprint(solid.material);
     // While the camera moves there is no point in keeping a copy.
     if (std::exchange(backdropFingerprint, fingerprint) != fingerprint) {
         isBackdropKept = false;
-        return drawInto(target);
+        return drawInto(target, Shade::Everything);
     }
     if (!std::exchange(isBackdropKept, true))
-        drawInto(Fitted(backdrop, target.definition));
-    backdrop->CloneTo(target);
+        drawInto(Fitted(backdrop, target.definition),
+                 hasMovingShadows ? Shade::StaticThings : Shade::Everything);
+    if (hasMovingShadows)
+        movingShadows.Draw(*backdrop, target, solids, opaque, toClip, camera.Owner().Position(), shadows);
+    else
+        backdrop->CloneTo(target);
     target.Bind();
 }
 
-void WorldPass::DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality) {
+void WorldPass::DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality,
+                           Shade shade) {
     const Viewpoint view = ViewpointOf(camera, quality);
     for (const Surface surface : kSurfaces) {
-        UseProgram(surface, camera, quality);
+        UseProgram(surface, camera, quality, shade);
         for (const Solid& solid : solids) {
             if (SurfaceOf(solid.material) == surface && view.MaySee(solid.mesh->bounds, solid.toWorld))
                 AddSolid(solid, view);
@@ -226,13 +241,13 @@ void WorldPass::AddTrails(Vec3 eye) {
     }
 }
 
-void WorldPass::UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality) {
-    const Gl::Program& program = programs.at({surface, quality.shadowTaps});
+void WorldPass::UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality, Shade shade) {
+    const Gl::Program& program = programs.at({surface, quality.shadowTaps, shade});
     program.Use();
     program.Set("toClip", camera.Projection() * camera.View());
     program.Set("eye", camera.Owner().Position());
     program.Set("time", static_cast<float>(std::fmod(Time::Now(), kWaterCycle)));
-    shadows.Apply(program);
+    shadows.Apply(program, shade == Shade::Everything);
 }
 
 void WorldPass::PaintFlatParticles(const Camera& camera, const QualityLevel& quality) {

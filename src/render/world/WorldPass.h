@@ -2,6 +2,7 @@
 
 #include "engine/graphics/ParticleSystem.h"
 #include "render/gl/Target.h"
+#include "render/world/MovingShadows.h"
 #include "render/world/ShadowMap.h"
 
 #include <map>
@@ -28,6 +29,9 @@ private:
     enum class Surface { Plain, Striped, Water };
     /// In the order in which they are drawn.
     static constexpr std::array kSurfaces{Surface::Water, Surface::Striped, Surface::Plain};
+    /// What shades the solids being drawn. Only the static things do in a picture that is kept for the
+    /// moving things' shadows to be laid on; it holds each pixel's share of sun in alpha.
+    enum class Shade { Everything, StaticThings };
 
     struct Vertex {
         Vec3 position;
@@ -48,15 +52,17 @@ private:
     /// Starts the picture with the solids that look the same in every frame.
     void DrawBackdrop(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality,
                       const Gl::Target& target);
-    void DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality);
-    void UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality);
+    void DrawSolids(std::span<const Solid> solids, const Camera& camera, const QualityLevel& quality,
+                    Shade shade = Shade::Everything);
+    void UseProgram(Surface surface, const Camera& camera, const QualityLevel& quality, Shade shade);
     void PaintFlatParticles(const Camera& camera, const QualityLevel& quality);
 
     FrameStats& stats;
     Painter& painter;
     FacetedMeshes meshes;
     ShadowMap shadows{stats};
-    std::map<std::pair<Surface, int>, Gl::Program> programs;
+    MovingShadows movingShadows{stats};
+    std::map<std::tuple<Surface, int, Shade>, Gl::Program> programs;
     Gl::Batch<Vertex> batch;
     std::optional<Gl::Target> backdrop;
     std::size_t backdropFingerprint = 0;
