@@ -29,7 +29,7 @@ inline constexpr std::array<QualityLevel, Quality::kLevels> kQualityLevels{{
     {0.7f, 0, 768, 1, false, 3, 4},
     {1, 0, 1024, 1, false, 2, 0.7f},
     {1, 0, 1024, 1, true, 2, 0.7f},
-    {1.5f, 0, 1152, 1, true, 1, 0.5f},
+    {1.25f, 0, 1152, 1, true, 1, 0.5f},
     {1, 4, 1536, 4, true, 1, 0.2f},
     {1.5f, 4, 2048, 4, true, 1, 0},
 }};
