@@ -106,9 +106,10 @@ TEST_F(Upgrades, TheTutorialsFirstUpgradeHiresTheFirstMachine) {
     RunFor(0.3f);
     EXPECT_EQ(Gui().progressText->text, "1 / 1");
     EXPECT_EQ(Gui().progressFillBar->fillAmount, 1);
+    // Back to the way to the next machine, which the first three levels have begun.
     RunFor(0.8f);
-    EXPECT_EQ(Gui().progressText->text, "0 / 10");
-    EXPECT_EQ(Gui().progressFillBar->fillAmount, 0);
+    EXPECT_EQ(Gui().progressText->text, "3 / 10");
+    EXPECT_FLOAT_EQ(Gui().progressFillBar->fillAmount, 0.3f);
 }
 
 } // namespace

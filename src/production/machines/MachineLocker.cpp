@@ -17,6 +17,11 @@ void MachineLocker::StartProcess() {
     SetEvent();
 }
 
+void MachineLocker::StartInPlace() {
+    if (!std::exchange(_isOn, true))
+        machineOperator->StartMachineWithBar(MachineOperatorNew::Start::InPlace);
+}
+
 void MachineLocker::SetEvent() {
     GameManagerNew::SetAchievementEvent(AchievementType::TotalMachines,
                                         MachinesHandlerNew::Instance->machinesUnLockedAnalytics);

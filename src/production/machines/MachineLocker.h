@@ -18,6 +18,9 @@ public:
     using Wired::Wired;
 
     void StartProcess() override;
+    /// Starts its machine in the place of another style's, which the site already counts: no new machine for
+    /// the goals or the carriers' capacity.
+    void StartInPlace();
     /// Reports how many machines have been started to the achievements.
     void SetEvent();
 

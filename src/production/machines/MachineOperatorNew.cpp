@@ -31,7 +31,7 @@ AchievementType AchievementOf(MachineType type) {
 
 } // namespace
 
-void MachineOperatorNew::StartMachineWithBar() {
+void MachineOperatorNew::StartMachineWithBar(Start start) {
     machineType = Ref<Locker>(Owner().Get<Locker>())->machineType;
     if (superCrab)
         superCrab->SetCurrentMachine(*this);
@@ -48,7 +48,7 @@ void MachineOperatorNew::StartMachineWithBar() {
         FinishAppearing();
     SoundManager::Instance->PlaMachineOpenSound();
 
-    JoinProductionChain();
+    JoinProductionChain(start);
     CheckSpeedBooster(IsSpeedBoosterRunning(), false);
     if (superCrab && GameManagerNew::Instance->IsSuperActive)
         superCrab->Appear();
@@ -135,9 +135,9 @@ void MachineOperatorNew::FinishAppearing() {
         superCrab->ShrinkSimpleMachine();
 }
 
-void MachineOperatorNew::JoinProductionChain() {
+void MachineOperatorNew::JoinProductionChain(Start start) {
     const auto& delivery = DeliverySystemNew::Instance;
-    if (delivery)
+    if (delivery && start == Start::New)
         delivery->AddCapacityFor(machineType);
     GameManagerNew::SetAchievementEvent(AchievementOf(machineType), dataId + 1);
     EventManagerScript::UpgradePressed();

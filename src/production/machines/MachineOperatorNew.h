@@ -41,7 +41,9 @@ public:
     MachineType machineType = MachineType::LandMachine;
     bool storageIsFull = false;
 
-    void StartMachineWithBar();
+    /// A machine that takes another style's place adds no room on the carriers.
+    enum class Start { New, InPlace };
+    void StartMachineWithBar(Start start = Start::New);
     /// Takes the machine, its storage and its helicopter off the site, to make room for another style.
     void Retire();
 
@@ -68,7 +70,7 @@ public:
 
 private:
     void FinishAppearing();
-    void JoinProductionChain();
+    void JoinProductionChain(Start start);
 
     Pool<DrillBarel> listOfMoveAbleBarrels;
     Ref<Object> currentMoveBarrel;

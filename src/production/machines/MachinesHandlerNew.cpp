@@ -6,6 +6,7 @@
 #include "core/tuning/TuningTable.h"
 #include "engine/scene/Scenes.h"
 #include "production/carriers/Capacity.h"
+#include "production/machines/MachineLocker.h"
 #include "production/machines/MachineOperatorNew.h"
 #include "production/machines/SuperMachineOperatorNew.h"
 #include "progression/styles/MachineStyles.h"
@@ -26,6 +27,8 @@ constexpr float kSecondsBetweenMachines = 0.25f;
 constexpr float kSecondsBetweenSuperMachines = 0.01f;
 constexpr float kChestGuideAfterLaunch = 15;
 constexpr float kChestGuideAfterHire = 2;
+/// Three upgrades at their first level, and the tutorial's purchase, which hires every machine due by then.
+constexpr int kLevelsAtFirstPurchase = 4;
 
 /// As the tuning's unlock cycle spells them, in the order of `MachineType`.
 constexpr std::array<std::string_view, 3> kTerrainNames{"land", "desert", "water"};
@@ -72,6 +75,14 @@ void MachinesHandlerNew::SetMachinesCount() {
     currentMachineUnlock = std::min(due, LockerCount());
 }
 
+int MachinesHandlerNew::LastHiredMachine() {
+    const int divider = Preferences::Divider(&Preferences::bar_mod_divider);
+    const int levels = std::max(GameManagerNew::Instance->LevelSum(), 1);
+    // The bar fills at the sums of the form k × divider + 1.
+    const int lastFill = levels - (levels - 1) % divider;
+    return std::max(lastFill, std::min(levels, kLevelsAtFirstPurchase)) / divider;
+}
+
 void MachinesHandlerNew::CapacityUpgrade() {
     if (std::exchange(GamePlayGuiNew::Instance->machineAvailable, false))
         HireMachine();
@@ -87,6 +98,10 @@ void MachinesHandlerNew::HireMachine() {
     if (TutorialStep::Current() == TutorialStep::kSpeed)
         for (int earlier = 0; earlier < index; ++earlier)
             allLockers[earlier]->StartProcess();
+    // The launch's first bar update fills for the machine that the last upgrade before it hired.
+    if (index <= lastHired)
+        return;
+    lastHired = index;
 
     const Locker& locker = *allLockers[index];
     if (locker.machineType == MachineType::PatrolStation)
@@ -118,7 +133,7 @@ void MachinesHandlerNew::UpdateMachineLockers(int machineNo, MachineType type) {
         const Ref<MachineOperatorNew> oldMachine = old->Owner().Get<MachineOperatorNew>();
         const auto swap = [this, index, oldMachine] {
             oldMachine->Retire();
-            allLockers[index]->StartProcess();
+            allLockers[index]->Owner().Get<MachineLocker>()->StartInPlace();
         };
         if (std::exchange(hasFlown, true))
             swap();
@@ -164,8 +179,8 @@ Sequence MachinesHandlerNew::StartSavedMachines() {
     // Before this step the tutorial hires the first machine itself.
     if (TutorialStep::Current() >= TutorialStep::kCapacity) {
         SetMachinesCount();
-        const int last = std::min(currentMachineUnlock, LockerCount() - 1);
-        for (int index = 0; index <= last; ++index) {
+        lastHired = std::min(LastHiredMachine(), LockerCount() - 1);
+        for (int index = 0; index <= lastHired; ++index) {
             allLockers[index]->StartProcess();
             co_await Seconds(kSecondsBetweenMachines);
         }

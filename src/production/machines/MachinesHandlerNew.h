@@ -61,6 +61,9 @@ public:
 
     /// Works out `currentMachineUnlock` from the upgrade levels.
     void SetMachinesCount();
+    /// The index of the newest machine that the unlock bar has hired by the upgrade levels. The bar fills one
+    /// upgrade after a machine has become due, so this may lag one behind `currentMachineUnlock`.
+    static int LastHiredMachine();
     void HireUpgradeReward() { CapacityUpgrade(); }
     /// Hires the next machine if the unlock bar has filled.
     void CapacityUpgrade();
@@ -91,6 +94,8 @@ private:
     int LockerCount() const { return static_cast<int>(allLockers.size()); }
 
     Ref<BottomScript> bottomScript;
+    /// The newest machine in the order that this scene has hired, or started at launch; -1 before the first.
+    int lastHired = -1;
     Timer chestGuideCall;
     Timer superActivation;
 };

@@ -28,7 +28,7 @@ constexpr float kBarFillSeconds = 0.05f;
 constexpr Vec3 kBarPoppedScale{1.1f, 1.27f, 1.1f};
 constexpr Vec3 kBarRestScale{1, 1.17f, 1};
 constexpr float kBarBounceSeconds = 0.3f;
-// The tutorial's first upgrade fills the whole bar, which holds for a moment and then empties.
+// The tutorial's first upgrade fills the whole bar, which holds for a moment and then falls back.
 constexpr float kFirstFillSeconds = 0.1f;
 constexpr float kFirstHoldSeconds = 0.3f;
 constexpr float kFirstEmptySeconds = 0.5f;
@@ -171,7 +171,7 @@ void GamePlayGuiNew::StartUpgrades() {
     employeeCountButtonText->text = "CAPACITY";
     for (const Upgrade& upgrade : {Profit(), Capacity(), Speed()})
         upgrade.ShowPriceAndLevel();
-    if (IsLastMachine(GameManagerNew::Instance->LevelSum() / UpgradesPerMachine()))
+    if (IsLastMachine(MachinesHandlerNew::LastHiredMachine()))
         HideBar();
     if (TutorialStep::Current() > TutorialStep::kSpeed)
         After(kFirstBarUpdateAfter, [this] { UpdateProgressBar(true); });
@@ -223,18 +223,20 @@ void GamePlayGuiNew::UpdateProgressBar(bool isFromStart) {
         return;
     }
     const int needed = UpgradesPerMachine();
+    // The bar fills one upgrade after a machine has become due.
+    const int done = (game.LevelSum() - 1) % needed;
     if (!isFromStart && TutorialStep::Current() == TutorialStep::kSpeed) {
         BarFilled();
         progressText->text = BarText(1, 1);
-        Tween::Fill(*progressFillBar, 1, kFirstFillSeconds).OnComplete([this, needed] {
-            Tween::Fill(*progressFillBar, 0, kFirstEmptySeconds)
+        // It falls back to the way to the next machine, which the upgrades before this one have begun.
+        const float share = static_cast<float>(done) / static_cast<float>(needed);
+        Tween::Fill(*progressFillBar, 1, kFirstFillSeconds).OnComplete([this, done, needed, share] {
+            Tween::Fill(*progressFillBar, share, kFirstEmptySeconds)
                 .Delayed(kFirstHoldSeconds)
-                .OnStart([this, needed] { progressText->text = BarText(0, needed); });
+                .OnStart([this, done, needed] { progressText->text = BarText(done, needed); });
         });
         return;
     }
-    // The bar fills one upgrade after a machine has become due.
-    const int done = (game.LevelSum() - 1) % needed;
     if (done == 0)
         BarFilled();
     progressText->text = BarText(done, needed);

@@ -86,6 +86,42 @@ TEST_F(MachinesTest, EightUpgradesFlyTheCameraToASecondMachineWhichIsBackAfterAR
     EXPECT_EQ(TextOf("storage.sand.1"), "0/8");
 }
 
+// The bar hires a machine one upgrade after the levels have made it due, so a launch must start only those
+// that it has hired, and its own bar update must bring no second copy of one.
+TEST_F(MachinesTest, ALaunchRunsTheMachinesThatTheBarHiredAndTheNextOneComesAtItsFill) {
+    struct Case {
+        int levels;
+        int atLaunch;
+        std::string bar;
+    };
+    Start(Preset::Played);
+    for (const auto& [levels, atLaunch, bar] :
+         {Case{10, 1, "9 / 10"}, Case{11, 2, "0 / 10"}, Case{20, 2, "9 / 10"}, Case{21, 3, "0 / 10"},
+          Case{110, 11, "9 / 10"}}) {
+        SCOPED_TRACE(levels);
+        Relaunch(0, {{"MultiplyFactorEarningIndex", levels - 2}});
+        const TouchCamera& camera = *Scenes::Current().Find<TouchCamera>();
+        const Vec3 view = camera.Focus();
+        const int unlocked = Journalled("machine_unlocked");
+        player.Wait(0.25 * atLaunch + 1.5);
+        EXPECT_EQ(State().machines, atLaunch);
+        EXPECT_EQ(TextOf("unlockBar"), bar);
+        EXPECT_EQ(Journalled("machine_unlocked"), unlocked);
+        EXPECT_LT(glm::distance(camera.Focus(), view), 0.01f);
+        EXPECT_TRUE(GameManagerNew::isCameraEnable);
+
+        // The upgrade after 9 / 10 brings a new machine, and the one after 0 / 10 none.
+        const int hired = bar == "9 / 10";
+        GiveMoney(1e30);
+        Tap("upgrade.profit");
+        player.Wait(1.5);
+        EXPECT_EQ(State().machines, atLaunch + hired);
+        EXPECT_EQ(Journalled("machine_unlocked"), unlocked + hired);
+        // So that no station is affordable, which would fly the camera to it at the next launch.
+        SetBalance(0);
+    }
+}
+
 TEST_F(MachinesTest, TheGoldenLookReachesEveryBarrelAndTheOilAndGoesAgain) {
     StartAlone();
     player.Wait(1);

@@ -70,6 +70,36 @@ TEST_F(StylesTest, ChestsLeadToAStyleThatSwapsTheMachineDoublesItsPayAndLasts) {
     EXPECT_EQ(TextOf("styles.land.cards"), surplus);
 }
 
+TEST_F(StylesTest, ASwapReplacesAMachineWithoutCountingANewOne) {
+    const auto trainRoom = [] {
+        const std::string count = TextOf("carrier.land");
+        return count.substr(count.find('/') + 1);
+    };
+    const auto builtGoal = [this] {
+        Tap("open.achievements");
+        const std::string progress = TextOf("achievement.2.progress");
+        Tap("achievements.close");
+        return progress;
+    };
+    StartAlone({{"LandMachineupgradeNo", 15}});
+    ASSERT_TRUE(player.WaitFor([] { return !TextOf("carrier.land").empty(); }, 5));
+    const std::string room = trainRoom();
+    EXPECT_EQ(builtGoal(), "1/3");
+
+    Tap("open.styles");
+    Tap("styles.land");
+    player.Wait(2);
+    ExpectMainScreen();
+    EXPECT_EQ(LookOf(0), "machine-land-1");
+    EXPECT_EQ(trainRoom(), room);
+    EXPECT_EQ(builtGoal(), "1/3");
+
+    Relaunch();
+    ASSERT_TRUE(player.WaitFor([] { return !TextOf("carrier.land").empty(); }, 5));
+    EXPECT_EQ(trainRoom(), room);
+    EXPECT_EQ(builtGoal(), "1/3");
+}
+
 TEST_F(StylesTest, CarriersGoOnEmptyingTheMachinesOfEveryTerrainAfterASwap) {
     StartWithMachines(
         3, {{"LandMachineupgradeNo", 15}, {"SandMachineupgradeNo", 15}, {"WaterMachineupgradeNo", 15}});

@@ -121,6 +121,17 @@ TEST_F(TutorialTest, TheFirstPurchaseHiresEveryMachineThatIsDue) {
     EXPECT_EQ(State().machines, 2);
 }
 
+TEST_F(TutorialTest, AfterTheFirstHireTheBarCountsOnFromTheUpgradesAlreadyMade) {
+    Start();
+    PlayTutorial(player, kCapacity);
+    player.Wait(1.5);
+    EXPECT_EQ(State().machines, 1);
+    EXPECT_EQ(TextOf("unlockBar"), "3 / 10");
+    PlayTutorial(player, kProfit);
+    player.Wait(0.5);
+    EXPECT_EQ(TextOf("unlockBar"), "4 / 10");
+}
+
 TEST_F(TutorialTest, AFullSiteThatHasLostItsStepGetsThroughItAgain) {
     Start(Preset::Full, {{"TutorialCompleteIndex", "damaged"}});
     PlayTutorial(player);
