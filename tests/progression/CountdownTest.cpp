@@ -102,7 +102,7 @@ TEST_F(CountdownTest, DamagedKeysNeverLockTheChestAway) {
 TEST_F(CountdownTest, TheDailyWaitResumesAtLaunchAndEndsOnce) {
     RewardedTimer& first = DailyWait();
     first.showBooster();
-    EXPECT_EQ(first.GetRemainingTime(), "00:00:00s") << "whole days are dropped";
+    EXPECT_EQ(first.GetRemainingTime(), "24:00:00s") << "a whole day shows as its hours";
 
     RelaunchAfter(22h + 30min);
     RewardedTimer& wait = DailyWait();

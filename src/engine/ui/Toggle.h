@@ -14,6 +14,9 @@ public:
             onValueChanged.Raise();
     }
 
+    /// For showing a value that is already in force: raises nothing.
+    void SetOnSilently(bool value) { on = value; }
+
     void OnClick() override { SetOn(!on); }
 
 private:

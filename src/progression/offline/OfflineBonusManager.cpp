@@ -121,12 +121,12 @@ void OfflineBonusManager::LeaveOrReturn(bool isLeaving) {
 
 void OfflineBonusManager::SaveOfflineTime() {
     // A game that is closed from the background has been left since it went there.
-    if (!std::exchange(isAway, true) && IsTunedOn())
+    if (!std::exchange(*isAway, true) && IsTunedOn())
         kLeftAt.Set(DateText::RoundTrip(Now()));
 }
 
 void OfflineBonusManager::EndAbsence() {
-    if (!std::exchange(isAway, false) || !IsTunedOn())
+    if (!std::exchange(*isAway, false) || !IsTunedOn())
         return;
     const std::string leftAtText = kLeftAt.Get();
     if (leftAtText.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money/Money.h"
+#include "engine/core/Global.h"
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
 #include "screen/panels/BasePanel.h"
@@ -58,8 +59,9 @@ private:
 
     /// The time away for which the player has not answered an offer yet.
     Ticks timer{0};
-    /// The stored moment is the beginning of an absence that has not been counted. So it is at a launch.
-    bool isAway = true;
+    /// The stored moment is the beginning of an absence that has not been counted. So it is at a launch, but
+    /// not when the game scene is loaded again within one: playing up to then is no absence.
+    static inline Global<bool> isAway{true};
     bool isWaitingForStack = false;
 };
 

@@ -67,7 +67,7 @@ void PersistedCountdown::OnFocus(bool hasFocus) {
 
 PersistedCountdown::Dial PersistedCountdown::Left() const {
     const int seconds = std::max(remainingTime, 0);
-    return {seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
+    return {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 void PersistedCountdown::SetLength(float seconds) {

@@ -33,7 +33,7 @@ public:
 protected:
     PersistedCountdown(std::string dateKey, std::string lengthKey, float seconds);
 
-    /// The components of the time left, never below zero. Whole days are dropped.
+    /// The components of the time left, never below zero. The hours go on past a day.
     struct Dial {
         int hours, minutes, seconds;
     };

@@ -40,8 +40,12 @@ Object& AddTermsCard(Object& canvas, std::string title, std::string text) {
 }
 
 ButtonParts AddPrivacyButton(Object& card, float y) {
-    return AddButton(card, At({0, y}, {kButtonSize.x, kLeastTouch}),
-                     {.label = "consent.privacy", .text = "PRIVACY POLICY", .color = Palette::kSpeed});
+    ButtonParts parts =
+        AddButton(card, At({0, y}, {kButtonSize.x, kLeastTouch}),
+                  {.label = "consent.privacy", .text = "PRIVACY POLICY", .color = Palette::kSpeed});
+    // With no address configured, the link would lead nowhere.
+    parts.object.SetActive(!Platform::Current().config.privacyUrl.empty());
+    return parts;
 }
 
 void BindToPrivacyLink(Button& button) {

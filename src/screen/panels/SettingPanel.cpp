@@ -16,6 +16,12 @@ void Switch(bool& setting, const Toggle& toggle, Object& onMark) {
     SoundManager::Instance->PlayVibration(SoundManager::kSoftBuzz);
 }
 
+/// Taking the stored setting is no switch: it is neither heard nor felt.
+void Show(bool setting, Toggle& toggle, Object& onMark) {
+    toggle.SetOnSilently(setting);
+    onMark.SetActive(setting);
+}
+
 } // namespace
 
 void SettingPanel::SoundUpdate() {
@@ -36,9 +42,9 @@ void SettingPanel::VibrationUpdate() {
 
 void SettingPanel::OnStart() {
     const GameManagerNew& game = *GameManagerNew::Instance;
-    soundToggle->SetOn(game.IsSoundOn);
-    musicToggle->SetOn(game.IsMusicOn);
-    vibrationToggle->SetOn(game.IsVibrationOn);
+    Show(game.IsSoundOn, *soundToggle, *soundOn);
+    Show(game.IsMusicOn, *musicToggle, *musicOn);
+    Show(game.IsVibrationOn, *vibrationToggle, *vibrationOn);
 }
 
 } // namespace tarnvale::inline UI

@@ -52,11 +52,12 @@ void SoundManager::PlayBonusTimerSound() {
 }
 
 void SoundManager::StopBonusTimerSound() {
-    if (!IsSoundOn())
-        return;
+    // Whatever the setting: a tick that began before sound was switched off still ends with its bonus.
     bonusTimerSound->Stop();
-    // A bonus's own panel mutes the tick just before it stops, and no closing would bring it back.
-    SetTickVolume(1);
+    // A bonus's own panel mutes the tick just before it stops, and no closing would bring it back. Nor does
+    // one while sound is off.
+    if (isTimerRunning)
+        bonusTimerSound->SetVolume(1);
     isTimerRunning = false;
 }
 

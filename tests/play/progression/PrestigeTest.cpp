@@ -48,6 +48,23 @@ TEST_F(PrestigeTest, AResetKeepsEverything) {
     player.Until("open.vip", 50);
 }
 
+TEST_F(PrestigeTest, PlayBeforeAResetIsNoTimeAwayButAnAbsenceAfterItIs) {
+    Start(Preset::Played, Tuned());
+    // From the second launch on, the moment of the last leaving is stored.
+    Relaunch();
+    for (const char* choice : {"prestige.reset", "prestige.cost"}) {
+        player.Wait(300);
+        Reset(choice);
+        player.Wait(2);
+        EXPECT_EQ(TextOf("offline.amount"), "") << choice;
+        EXPECT_TRUE(State().popups.empty()) << choice;
+    }
+    player.Away(600);
+    player.Wait(1);
+    EXPECT_EQ(State().popups, Popups{"offline"});
+    EXPECT_NE(TextOf("offline.amount"), "");
+}
+
 TEST_F(PrestigeTest, TheResetForGemsAddsThem) {
     Start(Preset::Played, {{"PrestigeMultiplier", 0.9}});
     Reset("prestige.gems");

@@ -77,6 +77,23 @@ TEST_F(ShopTest, EachBoosterShowsItsTunedDurationAndWhatTheWholeHoursLeaveOut) {
     }
 }
 
+TEST_F(ShopTest, CountdownsOfADayOrMoreShowAllTheirHours) {
+    constexpr int kFiveFold = 3;
+    constexpr int kRounds = 13;
+    StartWithGems(kRounds * 70, {{"free_chest_timer", 25 * 3600}});
+    OpenShop();
+    for (int round = 0; round < kRounds; ++round)
+        BuyBooster(kFiveFold);
+    EXPECT_EQ(State().gems, 0);
+    EXPECT_EQ(Leading("booster.time", 7), "25h 59m");
+    Tap("shop.silver");
+
+    ComeBackAfter(kMinute);
+    EXPECT_EQ(Leading("booster.time", 7), "25h 58m");
+    OpenShop();
+    EXPECT_EQ(Leading("shop.silver.time", 5), "24:58");
+}
+
 TEST_F(ShopTest, MergedBoostersOutliveAGameThatIsKilledInTheBackground) {
     StartWithGems(105);
     OpenShop();

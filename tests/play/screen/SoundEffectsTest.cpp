@@ -1,5 +1,7 @@
+#include "engine/ui/Toggle.h"
 #include "play/GameFixture.h"
 #include "scenes/sound/Sounds.h"
+#include "screen/panels/SettingPanel.h"
 
 #include <functional>
 
@@ -83,6 +85,32 @@ TEST_F(SoundEffectsTest, TouchesBuzzForAsLongAsTheyCallForUntilVibrationIsSwitch
         buzzes.clear();
         play();
         EXPECT_EQ(buzzes, milliseconds) << touch;
+    }
+}
+
+TEST_F(SoundEffectsTest, SettingsOpenOnTheStoredSwitchesWithoutASwitchBeingHeardOrFelt) {
+    using Switches = std::array<bool, 3>;
+    const struct {
+        Switches on;
+        std::vector<int> milliseconds;
+    } cases[] = {{{false, true, true}, {5}}, {{true, false, true}, {5}}, {{true, true, false}, {}}};
+    Start(Preset::Played);
+    for (const auto& [on, milliseconds] : cases) {
+        Relaunch(0, {{"IsSoundOn", on[0]}, {"IsMusicOn", on[1]}, {"IsVibrationOn", on[2]}});
+        player.Wait(1);
+        player.device.vibrations.clear();
+        Listen();
+        Tap("open.settings");
+        player.Wait(0.5);
+        const SettingPanel& settings = *All<SettingPanel>().at(0);
+        const Switches shown{settings.soundOn->IsOn(), settings.musicOn->IsOn(),
+                             settings.vibrationOn->IsOn()};
+        const Switches toggles{settings.soundToggle->IsOn(), settings.musicToggle->IsOn(),
+                               settings.vibrationToggle->IsOn()};
+        EXPECT_EQ(shown, on);
+        EXPECT_EQ(toggles, on);
+        EXPECT_FALSE(HasPlayed(Sounds::Toggle())) << testing::PrintToString(on);
+        EXPECT_EQ(player.device.vibrations, milliseconds) << testing::PrintToString(on);
     }
 }
 

@@ -86,6 +86,21 @@ TEST_P(ConsentDialogTest, AListedRegionWaitsInSilenceAndIsAskedOnlyOnce) {
     EXPECT_EQ(player.Store().GetInt("session_count"), 2);
 }
 
+TEST_P(ConsentDialogTest, ThePrivacyLinkIsShownOnlyWithAnAddressToOpen) {
+    player.device.region = "DE";
+    for (const std::string address : {"", "https://privacy.example/"}) {
+        player.options.config.privacyUrl = address;
+        player.Launch();
+        ASSERT_TRUE(player.WaitFor([] { return Labels::Controls().contains("consent.agree"); }, 5))
+            << address;
+        EXPECT_EQ(IsReady("consent.privacy"), !address.empty()) << address;
+        if (!address.empty())
+            Tap("consent.privacy");
+        player.Kill();
+    }
+    EXPECT_EQ(player.device.openedLinks, std::vector<std::string>{"https://privacy.example/"});
+}
+
 TEST_P(ConsentDialogTest, OtherRegionsSeeNoDialog) {
     player.Launch();
     EXPECT_FALSE(player.WaitFor([] { return Labels::Controls().contains("consent.agree"); }, 2));

@@ -1,3 +1,4 @@
+#include "core/tuning/Preferences.h"
 #include "platform/desktop/OpenAlAudio.h"
 #include "play/GameFixture.h"
 #include "scenes/sound/Sounds.h"
@@ -224,6 +225,34 @@ TEST_F(SoundMixTest, EachSwitchSilencesItsOwnPartAndIsRemembered) {
     fmt::print("Peak of the music {:.2f}, its loudest 50 ms {:.1f} dBFS; peak of an effect {:.2f}, of "
                "neither {:.4f}\n",
                music, Decibels(Loudness(alone)), effect, neither);
+}
+
+TEST_F(SoundMixTest, TheBonusTickEndsWithItsBonusEvenWhileSoundIsOff) {
+    Start(Preset::Played, Tuned({{"bonus_timed_first_delay", 1},
+                                 {"bonus_timed_frequency", 2},
+                                 {"bonus_timed_frequency_factor_vip", 0},
+                                 {"bonus_timed_stay", 6},
+                                 {"IsFirstTimeStart", 1},
+                                 {"IsMusicOn", 0}}));
+    ASSERT_TRUE(player.WaitFor([] { return IsReady("open.super"); }, 15));
+    // No other bonus comes while this one is heard out.
+    Preferences::Instance().bonus_timed_frequency = 600;
+    const float ticking = Peak(Listen(1));
+    EXPECT_GT(ticking, kAudible);
+
+    Switch("settings.sound");
+    ASSERT_TRUE(player.WaitFor([] { return !IsReady("open.super"); }, 10));
+    Switch("settings.sound");
+    const float after = Peak(Listen(2));
+    EXPECT_LT(after, kSilence);
+
+    // The next bonus ticks as loud as the first, though a panel had muted the first one.
+    Preferences::Instance().bonus_timed_frequency = 2;
+    ASSERT_TRUE(player.WaitFor([] { return IsReady("open.super") || IsReady("open.speed"); }, 5));
+    Listen(1.5);
+    const float next = Peak(Listen(1));
+    EXPECT_GT(next, kAudible);
+    fmt::print("Peak of the tick {:.2f}, after its bonus {:.4f}, of the next {:.2f}\n", ticking, after, next);
 }
 
 TEST_F(SoundMixTest, TheSuperBoosterRaisesThePitchOfTheMusicWhileItLasts) {
