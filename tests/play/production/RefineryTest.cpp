@@ -122,6 +122,19 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_EQ(Journalled("process_unlocked"), 1) << "Opening it again is no purchase";
 }
 
+TEST_F(RefineryTest, APriceListWithANegativePriceGivesWayToTheBuiltInOne) {
+    testing::internal::CaptureStderr();
+    StartPriced({{"process_buy_amount", std::string("-34,75")}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"process_buy_amount\" is unusable"),
+              std::string::npos);
+    HaltMachinesAndTours();
+    EXPECT_EQ(TextOf("station.land.1.price"), "34.0K");
+    SetBalance(40'000);
+    Tap("station.land.1");
+    EXPECT_EQ(State().stations, 2);
+    EXPECT_NEAR(State().money, 6000, 100);
+}
+
 TEST_F(RefineryTest, NoSignIsEverShownWithoutItsPrice) {
     const auto blankSigns = [] {
         std::string blank;

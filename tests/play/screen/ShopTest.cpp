@@ -180,6 +180,20 @@ TEST_F(ShopTest, AnUpgradeAtItsCapIsNoLongerOfferedForAVideo) {
     EXPECT_EQ(Labels::StatusOf("shop.video.hiring_upgrade"), Labels::Status::Disabled);
 }
 
+TEST_F(ShopTest, GemPricesBelowZeroGiveWayToTheBuiltInOnes) {
+    StartWithGems(0, {{"shop_boosters_gems_amount", std::string("-10,25")},
+                      {"shop_instant_cash_gems", std::string("20,-40")},
+                      {"golden_chest_buy_gems", -70}});
+    OpenShop();
+    EXPECT_FALSE(IsReady("shop.golden"));
+    for (const char* offer : {"shop.booster.0", "shop.warp.1"}) {
+        Tap(offer);
+        Tap("notEnough.close");
+    }
+    EXPECT_EQ(State().gems, 0);
+    EXPECT_EQ(State().boostFactor, 1);
+}
+
 TEST_F(ShopTest, TheMainScreenComesBackWholeAfterGemsWereShortInTheShop) {
     StartWithGems(0);
     for (const char* answer : {"notEnough.close", "notEnough.shop"}) {
