@@ -91,6 +91,20 @@ TEST_F(Economy, UnusableTuningFallsBack) {
     EXPECT_EQ(Game().GetAchievementTarget(99, 7), 7);
 }
 
+TEST_F(Economy, NoUpgradeIsPricedBelowZero) {
+    Preferences& tuning = Preferences::Instance();
+    tuning.upgrade_time_hire_string = "10,-30";
+    Launch();
+    Game().UpdateMoneyInstant(Money(10'000));
+    Game().UpdateEmployeeCount();
+    // The time in use, as an older save may hold it.
+    tuning.upgrade_time_seconds_speed = -24;
+    Game().UpdateEmployeeSpeed();
+    EXPECT_DOUBLE_EQ(Game().currentEmployeeCountPrice.Purge(), 550.0 * 2 * (120 / 11.4f));
+    EXPECT_DOUBLE_EQ(Game().currentSpeedUpgradePrice.Purge(), 550.0 * 2 * (200 / 11.4f));
+    EXPECT_DOUBLE_EQ(Balance(), 9000);
+}
+
 TEST_F(Economy, ARewardWaitsASecondThenCountsUpBesideOtherChanges) {
     Launch();
     Game().UpdateMoneyInstant(Money(2500));

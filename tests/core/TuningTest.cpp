@@ -105,6 +105,33 @@ TEST_F(TuningTest, UnusableValuesGiveWayToTheBuiltInOnesAndAreReportedOnce) {
     EXPECT_NE(log.find("meta_cash_boost_string"), std::string::npos);
 }
 
+TEST_F(TuningTest, APriceOrCostBelowZeroIsUnusableAndGivesWayToTheBuiltInOne) {
+    Preferences& tuning = Preferences::Instance();
+    tuning.process_buy_amount = "-34,75";
+    tuning.process_buy_amount_air = "0,158";
+    tuning.shop_boosters_gems_amount = "10,-45";
+    tuning.golden_chest_buy_gems = -70;
+    tuning.upgrade_time_seconds_speed = -24;
+    tuning.upgrade_time_seconds_hiring = 0;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TuningCosts(&Preferences::process_buy_amount), (Ints{34, 75, 125, 188, 268, 375, 525, 750}));
+    EXPECT_EQ(TuningCosts(&Preferences::process_buy_amount_air), (Ints{0, 158}));
+    EXPECT_EQ(TuningCosts(&Preferences::shop_boosters_gems_amount), Ints{});
+    EXPECT_EQ(Preferences::Cost(&Preferences::golden_chest_buy_gems), 70);
+    EXPECT_EQ(Preferences::Cost(&Preferences::upgrade_time_seconds_speed), 200);
+    EXPECT_EQ(Preferences::Cost(&Preferences::upgrade_time_seconds_hiring), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 4) << log;
+    for (const char* key : {"process_buy_amount\"", "shop_boosters_gems_amount", "golden_chest_buy_gems",
+                            "upgrade_time_seconds_speed"})
+        EXPECT_NE(log.find(key), std::string::npos) << key;
+
+    EXPECT_EQ(ParseCostList(" 0,+5"), (Ints{0, 5}));
+    EXPECT_FALSE(ParseCostList("5,-1"));
+    EXPECT_FALSE(ParseCostList("5,x"));
+}
+
 TEST(NumberListTest, OneBadPieceRejectsTheList) {
     EXPECT_EQ(ParseIntList(" 15,+30 ,-45"), (Ints{15, 30, -45}));
     EXPECT_FALSE(ParseIntList("1,2.5"));

@@ -267,11 +267,12 @@ void GameManagerNew::WriteStoredState() const {
     DataManager::SetIsVibrationOn(IsVibrationOn);
 }
 
-std::vector<int> GameManagerNew::ReadList(std::string Preferences::*list) {
+std::vector<int> GameManagerNew::ReadList(std::string Preferences::*list,
+                                          std::optional<std::vector<int>> (*parse)(std::string_view)) {
     const Preferences& tuning = Preferences::Instance();
-    if (auto numbers = ParseIntList(tuning.*list))
+    if (auto numbers = parse(tuning.*list))
         return *std::move(numbers);
-    Log::Error("The tuning value {} is not a list of whole numbers", TuningEntry::Of(list).key);
+    Log::Error("The tuning value {} is not a usable list of whole numbers", TuningEntry::Of(list).key);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/economy/CountUps.h"
 #include "core/money/Money.h"
+#include "core/tuning/NumberList.h"
 #include "engine/core/Global.h"
 #include "engine/core/Late.h"
 #include "engine/math/Math.h"
@@ -175,8 +176,10 @@ private:
     void LoadEconomy();
     void ReadStoredState();
     void WriteStoredState() const;
-    /// One that does not parse is reported and comes back empty.
-    static std::vector<int> ReadList(std::string Preferences::*list);
+    /// One that `parse` rejects is reported and comes back empty.
+    static std::vector<int>
+    ReadList(std::string Preferences::*list,
+             std::optional<std::vector<int>> (*parse)(std::string_view) = ParseIntList);
     void FilterTap();
 
     double DepositMoney(double amount);

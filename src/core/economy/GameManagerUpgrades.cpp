@@ -42,8 +42,9 @@ void GameManagerNew::UpdateEmployeeEarning() {
     // Profit alone shrinks its factor before the price is set, and is priced on the old earning.
     Shrink(timeToUpdateEarningFactor);
     SetBalance(totalMoney - currentEarningUpgradePrice);
-    currentEarningUpgradePrice = PriceOf(++earningIndex, Preferences::Instance().upgrade_time_seconds_profit,
-                                         timeToUpdateEarningFactor);
+    currentEarningUpgradePrice =
+        PriceOf(++earningIndex, Preferences::Cost(&Preferences::upgrade_time_seconds_profit),
+                timeToUpdateEarningFactor);
     currentEarningAmount = currentEarningAmount + Money(kAdditionAmountOnUpgrade);
     AnnounceUpgrade();
     EventManagerScript::MoneyUpdateCalled();
@@ -56,8 +57,8 @@ void GameManagerNew::UpdateEmployeeSpeed() {
     UpdateSatisfiedSpeed();
     SetBalance(totalMoney - currentSpeedUpgradePrice);
     QuickenWorkers();
-    currentSpeedUpgradePrice =
-        PriceOf(++speedIndex, Preferences::Instance().upgrade_time_seconds_speed, timeToUpdateSpeedFactor);
+    currentSpeedUpgradePrice = PriceOf(
+        ++speedIndex, Preferences::Cost(&Preferences::upgrade_time_seconds_speed), timeToUpdateSpeedFactor);
     Shrink(timeToUpdateSpeedFactor);
     AnnounceUpgrade();
     EventManagerScript::MoneyUpdateCalled();
@@ -69,8 +70,8 @@ void GameManagerNew::UpdateEmployeeCount() {
     if (!CanHire())
         return;
     SetBalance(totalMoney - currentEmployeeCountPrice);
-    currentEmployeeCountPrice =
-        PriceOf(++countIndex, Preferences::Instance().upgrade_time_seconds_hiring, timeToUpdateCountFactor);
+    currentEmployeeCountPrice = PriceOf(
+        ++countIndex, Preferences::Cost(&Preferences::upgrade_time_seconds_hiring), timeToUpdateCountFactor);
     AnnounceUpgrade();
     Shrink(timeToUpdateCountFactor);
     HireWorker();
@@ -115,9 +116,10 @@ Money GameManagerNew::GetUpgradesAverage() const {
 void GameManagerNew::SetUpUpgrades() {
     isEmployeeCountMax = _totalEmployeesUnlocked >= kMaxHireCount;
     isSpeedMax = employeeSpeed >= kEmployeeMaxSpeed;
-    upgradeTimeArray = ReadList(&Preferences::upgrade_time_hire_string);
-    upgradeTimeSpeedArray = ReadList(&Preferences::upgrade_time_speed_string);
-    upgradeTimeProfitArray = ReadList(&Preferences::upgrade_time_profit_string);
+    // The upgrade times set the prices.
+    upgradeTimeArray = ReadList(&Preferences::upgrade_time_hire_string, ParseCostList);
+    upgradeTimeSpeedArray = ReadList(&Preferences::upgrade_time_speed_string, ParseCostList);
+    upgradeTimeProfitArray = ReadList(&Preferences::upgrade_time_profit_string, ParseCostList);
     RecountMachines();
     StoreUpgradeTimes();
 }

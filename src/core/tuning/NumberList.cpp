@@ -40,14 +40,17 @@ std::optional<std::vector<T>> ParseList(std::string_view text) {
 }
 
 template <class T>
-std::vector<T> TuningList(std::string Preferences::*list) {
+using Parser = std::optional<std::vector<T>> (*)(std::string_view);
+
+template <class T>
+std::vector<T> TuningList(std::string Preferences::*list, Parser<T> parse = ParseList<T>) {
     const std::string& text = Preferences::Instance().*list;
-    if (auto parsed = ParseList<T>(text))
+    if (auto parsed = parse(text))
         return *std::move(parsed);
     const std::string& builtIn = Preferences::Defaults().*list;
     if (text != builtIn)
         TuningEntry::Of(list).ReportUnusable();
-    return ParseList<T>(builtIn).value_or(std::vector<T>{});
+    return parse(builtIn).value_or(std::vector<T>{});
 }
 
 } // namespace
@@ -75,12 +78,23 @@ std::optional<std::vector<float>> ParseFloatList(std::string_view text) {
     return ParseList<float>(text);
 }
 
+std::optional<std::vector<int>> ParseCostList(std::string_view text) {
+    auto list = ParseList<int>(text);
+    if (list && std::ranges::any_of(*list, [](int cost) { return cost < 0; }))
+        return std::nullopt;
+    return list;
+}
+
 std::vector<int> TuningInts(std::string Preferences::*list) {
     return TuningList<int>(list);
 }
 
 std::vector<float> TuningFloats(std::string Preferences::*list) {
     return TuningList<float>(list);
+}
+
+std::vector<int> TuningCosts(std::string Preferences::*list) {
+    return TuningList<int>(list, ParseCostList);
 }
 
 } // namespace tarnvale

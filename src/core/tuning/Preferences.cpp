@@ -37,12 +37,17 @@ void SetAndStore(Preferences& preferences, int Preferences::*field, int value) {
     SaveEntry(TuningEntry::Of(field), preferences);
 }
 
-template <class T>
-T PositiveOrDefault(T Preferences::*field) {
-    if (const T value = Preferences::Instance().*field; value > 0)
+template <class T, class Usable>
+T UsableOrDefault(T Preferences::*field, Usable isUsable) {
+    if (const T value = Preferences::Instance().*field; isUsable(value))
         return value;
     TuningEntry::Of(field).ReportUnusable();
     return Preferences::Defaults().*field;
+}
+
+template <class T>
+T PositiveOrDefault(T Preferences::*field) {
+    return UsableOrDefault(field, [](T value) { return value > 0; });
 }
 
 } // namespace
@@ -78,6 +83,10 @@ int Preferences::Divider(int Preferences::*field) {
 
 float Preferences::Divider(float Preferences::*field) {
     return PositiveOrDefault(field);
+}
+
+int Preferences::Cost(int Preferences::*field) {
+    return UsableOrDefault(field, [](int value) { return value >= 0; });
 }
 
 void Preferences::SetRating_time_delay(int value) {

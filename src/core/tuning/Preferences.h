@@ -23,6 +23,9 @@ public:
     /// reported and the built-in default is used.
     static int Divider(int Preferences::*field);
     static float Divider(float Preferences::*field);
+    /// A value that sets what the player pays: `Cost(&Preferences::golden_chest_buy_gems)`. One below 0 is
+    /// reported and the built-in default is used.
+    static int Cost(int Preferences::*field);
 
     // These ignore 0.
     void SetRating_time_delay(int value);

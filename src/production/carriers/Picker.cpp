@@ -10,7 +10,7 @@ namespace tarnvale {
 
 void Picker::SetSpeed() {
     _speed = SpeedAtLevel(startSpeed, speedIncrement);
-    SetBoosted(false);
+    splineController->speed = _speed * _boost;
 }
 
 void Picker::CheckTapSpeedBooster(bool value) {
@@ -29,7 +29,8 @@ void Picker::OnStart() {
 }
 
 void Picker::SetBoosted(bool boosted) {
-    splineController->speed = boosted ? _speed * BoostFactor() : _speed;
+    _boost = boosted ? BoostFactor() : 1;
+    splineController->speed = _speed * _boost;
 }
 
 Sequence Picker::StopFor(int count, std::function<void()> moveBarrel, std::function<void()> onLeaving) {

@@ -41,6 +41,8 @@ protected:
 
 private:
     float _speed = 0;
+    /// What the booster, bonus or tap that runs multiplies `_speed` by. A speed upgrade keeps it.
+    float _boost = 1;
 };
 
 } // namespace tarnvale

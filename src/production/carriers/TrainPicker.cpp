@@ -16,12 +16,14 @@ constexpr float kTapForceFactor = 2;
 
 void TrainPicker::SetSpeed() {
     currentSpeed = SpeedAtLevel(startSpeed, speedIncrement);
-    Drive(currentSpeed, currentSpeed);
+    Drive(currentSpeed * tapBoost, isTapped ? kTapForceFactor * maxForce : currentSpeed);
 }
 
 void TrainPicker::CheckTapSpeedBooster(bool value) {
+    isTapped = value;
+    tapBoost = value ? BoostFactor() : 1;
     if (value)
-        Drive(currentSpeed * BoostFactor(), kTapForceFactor * maxForce);
+        Drive(currentSpeed * tapBoost, kTapForceFactor * maxForce);
     else
         Drive(currentSpeed, maxForce);
     ShowTrails(trailEffects, value);

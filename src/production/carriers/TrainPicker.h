@@ -38,6 +38,9 @@ private:
     void Drive(float speed, float force);
 
     float currentSpeed = 0;
+    /// A speed upgrade keeps the tap's boost.
+    bool isTapped = false;
+    float tapBoost = 1;
 };
 
 } // namespace tarnvale

@@ -23,19 +23,18 @@ constexpr float kMostSecondsPerBarrel = 1.f / 60;
 
 void WagonCarrier::SetSpeed() {
     currentSpeed = SpeedAtLevel(startSpeed, speedIncrement);
-    trainManager->speed = currentSpeed;
+    Drive(boost, leastSpeed);
 }
 
 void WagonCarrier::CheckSpeedBooster(bool value, bool /*isFromStore*/) {
     ShowBoosterTrails(trailEffects, value);
-    trainManager->speed = currentSpeed * BoostFactor();
+    Drive(BoostFactor());
 }
 
 void WagonCarrier::CheckTapSpeedBooster(bool value) {
     if (GameManagerNew::Instance->isBoostEnable)
         return;
-    const float boosted = currentSpeed * BoostFactor();
-    trainManager->speed = value ? std::max(boosted, trainSatisfiedSpeed) : boosted;
+    Drive(BoostFactor(), value ? trainSatisfiedSpeed : 0);
     if (value || !IsSpeedBoosterRunning())
         ShowTrails(trailEffects, value);
 }
@@ -86,6 +85,12 @@ Sequence WagonCarrier::UnloadWagons() {
     }
     ShowCarrierCount(storageText, static_cast<int>(loadedWagons));
     FinishUnloading();
+}
+
+void WagonCarrier::Drive(float factor, float least) {
+    boost = factor;
+    leastSpeed = least;
+    trainManager->speed = std::max(currentSpeed * boost, leastSpeed);
 }
 
 void WagonCarrier::EnableWagonTriggers() {

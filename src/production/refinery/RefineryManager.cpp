@@ -46,7 +46,7 @@ StoredFloat StoredCanSpeed(const Object& refinery) {
 
 std::vector<Money> PriceTable(std::string Preferences::*list) {
     std::vector<Money> prices;
-    for (const int units : TuningInts(list))
+    for (const int units : TuningCosts(list))
         prices.push_back(Money::Multiply(kProcessBuyUnitMoney, units));
     return prices;
 }

@@ -13,6 +13,8 @@
 #include "screen/tutorial/GameTutorialLatest.h"
 #include "services/analytics/AnalyticEvents.h"
 
+#include <utility>
+
 namespace tarnvale {
 namespace {
 
@@ -40,6 +42,8 @@ void PsUnLocker::SetOnlyPrice(Money amount) {
     tapToUnlock->psUnLocker = this;
     tapToUnlock->SetPrice();
     ShowAffordability();
+    if (std::exchange(isSignDue, false))
+        ShowSign();
 }
 
 void PsUnLocker::SetUnlockAmount(Money amount) {
@@ -56,8 +60,13 @@ void PsUnLocker::Initialize() {
 }
 
 void PsUnLocker::ShowSign() {
-    if (!IsUnlocked())
+    if (IsUnlocked())
+        return;
+    // The signs that a bought station leads to are due at launch, a moment before the refinery prices them.
+    if (isPriced)
         tapToUnlock->Owner().SetActive(true);
+    else
+        isSignDue = true;
 }
 
 void PsUnLocker::Reveal() {

@@ -47,7 +47,8 @@ public:
     void SetUnlockAmount(Money amount);
     /// Opens the station if it was bought before.
     void Initialize();
-    /// Shows the price sign, unless the station is bought.
+    /// Shows the price sign, unless the station is bought. A sign is never shown without its price: one that
+    /// has none yet waits for it.
     void ShowSign();
     /// Switches the unlocker on, and shows its sign.
     void Reveal();
@@ -76,6 +77,7 @@ private:
     void ShowNextSign();
 
     bool isPriced = false;
+    bool isSignDue = false;
     Timer tourWatch;
 };
 

@@ -20,10 +20,11 @@ bool IsInside(const std::vector<int>& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }
 
-void Override(std::vector<int>& list, std::string Preferences::*tuning) {
+void Override(std::vector<int>& list, std::string Preferences::*tuning,
+              std::vector<int> (*read)(std::string Preferences::*) = TuningInts) {
     if ((Preferences::Instance().*tuning).empty())
         return;
-    if (std::vector<int> tuned = TuningInts(tuning); !tuned.empty())
+    if (std::vector<int> tuned = read(tuning); !tuned.empty())
         list = std::move(tuned);
 }
 
@@ -127,10 +128,10 @@ Money BoosterManagerNew::GetTimeJumpMoney(float time) {
 }
 
 void BoosterManagerNew::ApplyTuning() {
-    Override(boosterGemsRequired, &Preferences::shop_boosters_gems_amount);
+    Override(boosterGemsRequired, &Preferences::shop_boosters_gems_amount, TuningCosts);
     Override(boosterTime, &Preferences::shop_boosters_time_string);
     Override(boosterFactor, &Preferences::shop_boosters_factor_value);
-    Override(timeWarpGemsRequired, &Preferences::shop_instant_cash_gems);
+    Override(timeWarpGemsRequired, &Preferences::shop_instant_cash_gems, TuningCosts);
     Override(jumpTime, &Preferences::shop_instant_cash_time);
     GameManagerNew::Instance->guideRequiredDiamonds = ClampedEntry(boosterGemsRequired, 0);
 }

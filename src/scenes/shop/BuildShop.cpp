@@ -1,3 +1,4 @@
+#include "core/economy/GameManagerNew.h"
 #include "core/tuning/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -10,6 +11,7 @@
 #include "scenes/ui/LiveText.h"
 #include "scenes/ui/Offers.h"
 #include "screen/main/GamePlayGuiNew.h"
+#include "screen/shop/CappedOffer.h"
 #include "screen/shop/ShopPanel.h"
 #include "services/levelup/InterstitialShown.h"
 
@@ -27,19 +29,22 @@ struct FreeUpgrade {
     const char* heading;
     const char* picture;
     Color color;
+    /// Null for an upgrade that has no cap.
+    bool GameManagerNew::*isMax;
 };
 constexpr std::array<FreeUpgrade, 3> kFreeUpgrades{{
-    {RewardType::hiring_upgrade, "CAPACITY", "upgrade-capacity", Palette::kBuy},
-    {RewardType::speed_upgrade, "SPEED", "upgrade-speed", Palette::kSpeed},
-    {RewardType::profit_upgrade, "PROFIT", "upgrade-profit", Palette::kProfit},
+    {RewardType::hiring_upgrade, "CAPACITY", "upgrade-capacity", Palette::kBuy,
+     &GameManagerNew::isEmployeeCountMax},
+    {RewardType::speed_upgrade, "SPEED", "upgrade-speed", Palette::kSpeed, &GameManagerNew::isSpeedMax},
+    {RewardType::profit_upgrade, "PROFIT", "upgrade-profit", Palette::kProfit, nullptr},
 }};
 
 std::string VideoLabel(RewardType type) {
     return "shop.video." + std::string(NameOf(type));
 }
 
-void AddFreeForVideo(Object& parent, const Placement& place, RewardType type) {
-    AddVideoButton(parent, place, VideoLabel(type), type, "FREE");
+Object& AddFreeForVideo(Object& parent, const Placement& place, RewardType type) {
+    return AddVideoButton(parent, place, VideoLabel(type), type, "FREE").object;
 }
 
 /// Gathers all that shows of a button in its first child, which can then be scaled as one.
@@ -105,12 +110,27 @@ void AddFreeGems(Shelves& shelves) {
     AddFreeForVideo(card.buttons, WideCard::kWhole, RewardType::free_gems);
 }
 
+/// At its cap an upgrade's video button gives way to one that says so, as the main screen's does, and the
+/// scripted player finds it disabled under the video button's name.
+void AddCappedFreeForVideo(Object& parent, const Placement& place, const FreeUpgrade& upgrade) {
+    Object& holder = AddGroup(parent, "free upgrade", place);
+    Object& offer = AddFreeForVideo(holder, Stretch(), upgrade.type);
+    const ButtonParts capped = AddButton(
+        holder, Stretch(), {.label = VideoLabel(upgrade.type), .text = "MAX", .color = Palette::kProfit});
+    capped.button.SetInteractable(false);
+    holder.Add<CappedOffer>(
+        {.offer = offer, .capped = capped.object.SetActive(false), .isMax = upgrade.isMax});
+}
+
 void AddFreeUpgrades(Shelves& shelves) {
     for (int i = 0; const FreeUpgrade& upgrade : kFreeUpgrades) {
         const Tile tile = shelves.AddTile(i++, 3, upgrade.picture, upgrade.color.Lighter(0.25f));
         tile.heading.text = upgrade.heading;
         tile.caption.text = "+1 level";
-        AddFreeForVideo(tile.card, tile.buttonPlace, upgrade.type);
+        if (upgrade.isMax)
+            AddCappedFreeForVideo(tile.card, tile.buttonPlace, upgrade);
+        else
+            AddFreeForVideo(tile.card, tile.buttonPlace, upgrade.type);
     }
 }
 

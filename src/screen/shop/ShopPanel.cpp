@@ -28,7 +28,7 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kSecondsFromPopToChest = 0.75f;
 
 int GoldenChestPrice() {
-    return Preferences::Instance().golden_chest_buy_gems;
+    return Preferences::Cost(&Preferences::golden_chest_buy_gems);
 }
 
 bool CanAffordGoldenChest() {

@@ -2,9 +2,11 @@
 #include "engine/graphics/Trail.h"
 #include "engine/path/PathFollower.h"
 #include "engine/path/PathTrain.h"
+#include "engine/path/RailFollower.h"
 #include "play/MachineFixture.h"
 #include "production/Contacts.h"
 #include "production/carriers/OffsetScrollScript.h"
+#include "production/carriers/OilPickerTruckNew.h"
 #include "production/carriers/TrackAnimationController.h"
 #include "production/carriers/TrainHandlerNew.h"
 #include "production/carriers/TrainPicker.h"
@@ -15,6 +17,7 @@
 #include "support/Ledger.h"
 
 #include <array>
+#include <functional>
 
 namespace tarnvale {
 namespace {
@@ -32,6 +35,10 @@ protected:
     static TrainHandlerNew& Train() { return *Delivery().trainHandler; }
     static TruckHandlerDesert& Truck() { return *All<TruckHandlerDesert>().at(0); }
     static WaterPicker& Helicopter() { return *Machine(kSea).barrelStorage->helicopter->Get<WaterPicker>(); }
+    static Vec3 Speeds() {
+        return {Train().trainManager->speed, Truck().trainManager->speed,
+                Helicopter().splineController->speed};
+    }
 
     /// The machines all but stand still, so the only barrels are those that the test throws.
     void StartIdle(int machines) {
@@ -52,6 +59,26 @@ protected:
         const std::int64_t expected = ledger.Delivered() + kLoad;
         Throw(machine);
         return player.WaitFor([&] { return ledger.Delivered() == expected; }, 100);
+    }
+
+    void TapTwice() {
+        player.Tap("ground");
+        player.Wait(0.2);
+        player.Tap("ground");
+    }
+
+    /// As a player who keeps the tap boost up.
+    void KeepTapping(double seconds) {
+        constexpr double kBetweenTaps = 0.3;
+        for (double tapped = 0; tapped < seconds; tapped += kBetweenTaps) {
+            player.Tap("ground");
+            player.Wait(kBetweenTaps);
+        }
+    }
+
+    void UpgradeSpeed() {
+        GiveMoney(1e6);
+        Tap("upgrade.speed");
     }
 };
 
@@ -156,10 +183,7 @@ TEST_F(CarriersTest, TheTrackIsLaidBeforeTheTrainComesAndTheTruckWaitsForTheDese
 
 TEST_F(CarriersTest, AShopBoosterHoldsForCarriersThatAppearAfterARelaunch) {
     StartIdle(3);
-    const auto speeds = [] {
-        return Vec3{Train().trainManager->speed, Truck().trainManager->speed,
-                    Helicopter().splineController->speed};
-    };
+    const auto speeds = Speeds;
     const auto callHelicopter = [&] {
         Throw(kSea);
         player.Wait(2);
@@ -186,6 +210,34 @@ TEST_F(CarriersTest, AShopBoosterHoldsForCarriersThatAppearAfterARelaunch) {
     for (const auto& trail : trails)
         EXPECT_FALSE(trail->IsRunning());
     EXPECT_FALSE(arrows.IsRunning());
+}
+
+TEST_F(CarriersTest, ASpeedUpgradeRaisesTheCarriersUnderWhateverBoostRuns) {
+    StartIdle(3);
+    Throw(kSea);
+    player.Wait(2);
+    struct Boost {
+        const char* name;
+        std::function<void()> start;
+        double seconds;
+    };
+    const std::array<Boost, 3> boosts{{
+        {"shop booster", [] { BoosterManagerNew::Instance->ActivateNewBooster(2, 3); }, 3},
+        {"speed bonus", [] { Economy().ActivateSpeedBooster(); }, 30},
+        {"tap", [this] { TapTwice(); }, 0.55},
+    }};
+    for (const Boost& boost : boosts) {
+        SCOPED_TRACE(boost.name);
+        boost.start();
+        UpgradeSpeed();
+        const Vec3 upgraded = Speeds();
+        player.Wait(boost.seconds + 0.5);
+        const Vec3 atRest = Speeds();
+        boost.start();
+        EXPECT_NE(Speeds(), atRest);
+        EXPECT_EQ(upgraded, Speeds()) << "as if the boost had begun after the upgrade";
+        player.Wait(boost.seconds + 0.5);
+    }
 }
 
 TEST_F(CarriersTest, CarriersAreGoldenWhileTheBonusLastsEvenOneThatAppearsInIt) {
@@ -221,6 +273,29 @@ TEST_F(CarriersTest, OnTheOlderSitePickerTrucksCarryAndTheTrackTrainGainsAWagonF
     for (const auto& wagon : All<TrainPicker>().at(0)->bogiesShow)
         wagons.push_back(wagon->IsActive());
     EXPECT_EQ(wagons, (std::vector{true, true, false, false}));
+}
+
+TEST_F(CarriersTest, OnTheOlderSiteASpeedUpgradeKeepsTheTapBoostOfTheTrucksAndTheTrackTrain) {
+    player.options.config.tutorial = Config::Tutorial::Older;
+    StartIdle(3);
+    const auto speeds = [] {
+        std::vector<float> all{All<TrainPicker>().at(0)->tracks.at(0)->speed};
+        for (const OilPickerTruckNew* truck : All<OilPickerTruckNew>())
+            all.push_back(truck->splineController->speed);
+        return all;
+    };
+    // The track train is heavy, and takes a moment to reach a new speed.
+    constexpr double kSettle = 1.5;
+    TapTwice();
+    UpgradeSpeed();
+    KeepTapping(kSettle);
+    const auto upgraded = speeds();
+    player.Wait(2 * kSettle);
+    const auto atRest = speeds();
+    TapTwice();
+    KeepTapping(kSettle);
+    EXPECT_NE(speeds(), atRest);
+    EXPECT_EQ(upgraded, speeds()) << "as if the taps had begun after the upgrade";
 }
 
 TEST_F(CarriersTest, OfThePickerTrucksOnlyTheDesertsUnloadsAtAnExportPointOnItsWay) {

@@ -5,6 +5,7 @@
 #include "play/StationFixture.h"
 #include "production/refinery/ConveyorBeltScript.h"
 #include "production/refinery/RefineryStorageNew.h"
+#include "production/stations/TapToUnlock.h"
 #include "scenes/site/SiteLayout.h"
 #include "support/Ledger.h"
 
@@ -119,6 +120,42 @@ TEST_F(RefineryTest, ATapBuysAStationOnceAndItIsOpenAtTheNextLaunch) {
     EXPECT_FALSE(IsOnSale("station.land.1"));
     EXPECT_TRUE(IsOnSale("station.land.2"));
     EXPECT_EQ(Journalled("process_unlocked"), 1) << "Opening it again is no purchase";
+}
+
+TEST_F(RefineryTest, APriceListWithANegativePriceGivesWayToTheBuiltInOne) {
+    testing::internal::CaptureStderr();
+    StartPriced({{"process_buy_amount", std::string("-34,75")}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"process_buy_amount\" is unusable"),
+              std::string::npos);
+    HaltMachinesAndTours();
+    EXPECT_EQ(TextOf("station.land.1.price"), "34.0K");
+    SetBalance(40'000);
+    Tap("station.land.1");
+    EXPECT_EQ(State().stations, 2);
+    EXPECT_NEAR(State().money, 6000, 100);
+}
+
+TEST_F(RefineryTest, NoSignIsEverShownWithoutItsPrice) {
+    const auto blankSigns = [] {
+        std::string blank;
+        for (const PsUnLocker* unlocker : All<PsUnLocker>())
+            if (unlocker->tapToUnlock->Owner().IsActive() && unlocker->tapToUnlock->priceText->text.empty())
+                blank += unlocker->Owner().name + " ";
+        return blank;
+    };
+    const auto watchTheLaunch = [&] {
+        std::string blank;
+        EXPECT_FALSE(player.WaitFor([&] { return !(blank = blankSigns()).empty(); }, 1.5)) << blank;
+    };
+    Start(Preset::Played, Tuned());
+    watchTheLaunch();
+    EXPECT_TRUE(IsOnSale("station.land.1"));
+    SetBalance(1e6);
+    Tap("station.land.1");
+    EXPECT_EQ(State().stations, 2);
+    Relaunch();
+    watchTheLaunch();
+    EXPECT_TRUE(IsOnSale("station.land.2"));
 }
 
 TEST_F(RefineryTest, BoughtStationsAreNeitherSoldNorRegisteredNorShownAgain) {

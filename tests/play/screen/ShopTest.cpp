@@ -175,6 +175,42 @@ TEST_F(ShopTest, EachUpgradeCanBeHadForAVideo) {
     }
 }
 
+TEST_F(ShopTest, AnUpgradeAtItsCapIsNoLongerOfferedForAVideo) {
+    StartWithGems(0,
+                  {{"IsFirstTimeStart", 1}, {"EmployeeCurrentSpeed", 5.9f}, {"TotalEmployeesUnlocked", 49}});
+    OpenShop();
+    for (const auto& [placement, level] :
+         {std::pair{"hiring_upgrade", "upgrade.capacity.level"}, {"speed_upgrade", "upgrade.speed.level"}}) {
+        Watch(placement);
+        const std::string capped = TextOf(level);
+        const std::string video = "shop.video." + std::string(placement);
+        EXPECT_EQ(Labels::StatusOf(video), Labels::Status::Disabled) << placement;
+        // Another video comes in, and the last one had its reward.
+        player.Until("shop.video.profit_upgrade", 10);
+        EXPECT_EQ(Labels::StatusOf(video), Labels::Status::Disabled) << placement;
+        EXPECT_EQ(TextOf(level), capped) << placement;
+    }
+    Tap("shop.close");
+    Relaunch();
+    OpenShop();
+    EXPECT_EQ(Labels::StatusOf("shop.video.speed_upgrade"), Labels::Status::Disabled);
+    EXPECT_EQ(Labels::StatusOf("shop.video.hiring_upgrade"), Labels::Status::Disabled);
+}
+
+TEST_F(ShopTest, GemPricesBelowZeroGiveWayToTheBuiltInOnes) {
+    StartWithGems(0, {{"shop_boosters_gems_amount", std::string("-10,25")},
+                      {"shop_instant_cash_gems", std::string("20,-40")},
+                      {"golden_chest_buy_gems", -70}});
+    OpenShop();
+    EXPECT_FALSE(IsReady("shop.golden"));
+    for (const char* offer : {"shop.booster.0", "shop.warp.1"}) {
+        Tap(offer);
+        Tap("notEnough.close");
+    }
+    EXPECT_EQ(State().gems, 0);
+    EXPECT_EQ(State().boostFactor, 1);
+}
+
 TEST_F(ShopTest, TheMainScreenComesBackWholeAfterGemsWereShortInTheShop) {
     StartWithGems(0);
     for (const char* answer : {"notEnough.close", "notEnough.shop"}) {
