@@ -77,6 +77,7 @@ void GameTutorialNew::OnCreate() {
 
 void GameTutorialNew::OnStart() {
     if (IsTutorialCompleted()) {
+        GamePlayGuiNew::Instance->ActiveButtonsOnTutorialComplete();
         Owner().SetActive(false);
         return;
     }
@@ -174,6 +175,7 @@ void GameTutorialNew::TutorialIsCompleted() {
     Instance = nullptr;
     Owner().SetActive(false);
     GameManagerNew::Instance->SetVipStagesOnTutorialComplete();
+    GamePlayGuiNew::Instance->ActiveButtonsOnTutorialComplete();
 }
 
 } // namespace tarnvale

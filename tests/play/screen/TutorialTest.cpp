@@ -164,6 +164,16 @@ TEST_F(OlderTutorialTest, ItFinishesAcrossRelaunchesAndItsStationStaysOpen) {
     EXPECT_TRUE(player.WaitFor(IsStationHintShown, 30));
 }
 
+TEST_F(OlderTutorialTest, ItsEndBringsTheStylesAndGoalsButtonsForGood) {
+    Start(Tuned({{"dailyRewardOrder", ""}}));
+    PlayTutorial(player);
+    for (int launch = 0; launch < 2; ++launch) {
+        player.Until("open.styles", 2);
+        EXPECT_TRUE(IsReady("open.achievements"));
+        Relaunch();
+    }
+}
+
 TEST_F(OlderTutorialTest, ItsStepsPutAwayAnOpenPanelAndItsEndOffersTheStation) {
     Start();
     PlayTutorial(player, 1);
