@@ -107,7 +107,7 @@ void GameTutorialNew::ShowTutorial() {
     case kOlderPresses:
         return ShowTapTutorial();
     case kOlderLevelUp:
-        return ShowLevelUpTutorial();
+        Run(AfterOffers(&GameTutorialNew::ShowLevelUpTutorial));
     }
 }
 
@@ -122,12 +122,22 @@ void GameTutorialNew::GiveMoney() {
 
 void GameTutorialNew::ShowHireTutorial() {
     EventManagerScript::OnMoneyUpdated.Remove(*this);
+    Run(AfterOffers(&GameTutorialNew::ShowUpgradeOverlay));
+}
+
+void GameTutorialNew::ShowUpgradeOverlay() {
     SetUpgradeOverlayActive(true);
     TutorialActions::PlaySoundAfter(*this, TutorialActions::kOverlaySoundDelay);
     Run(HandAnimation());
     GamePlayGuiNew::Instance->HidePopUp();
     HideOtherPanels();
     AnalyticEvents::Log_Tutorial_Started_getEvent();
+}
+
+Sequence GameTutorialNew::AfterOffers(void (GameTutorialNew::*step)()) {
+    while (std::ranges::any_of(offers, [](const Ref<Object>& offer) { return offer->IsOn(); }))
+        co_await NextFrame();
+    (this->*step)();
 }
 
 Sequence GameTutorialNew::HandAnimation() {

@@ -174,6 +174,21 @@ TEST_F(OlderTutorialTest, ItsEndBringsTheStylesAndGoalsButtonsForGood) {
     }
 }
 
+TEST_F(OlderTutorialTest, AStepWaitsForTheOfflineEarningsToBeCollected) {
+    Start(Tuned({{"dailyRewardOrder", ""}}));
+    // The upgrade step, then the level-up step.
+    for (const auto& [step, shown] : {std::pair{1, "tutorial.profit"}, {3, "open.level"}}) {
+        PlayTutorial(player, step);
+        Relaunch(3600);
+        player.Until("offline.collect", 2);
+        player.Wait(10);
+        EXPECT_EQ(State().popups, Popups{"offline"}) << step;
+        EXPECT_FALSE(IsReady(shown)) << step;
+        Tap("offline.collect");
+        player.Until(shown, 2);
+    }
+}
+
 TEST_F(OlderTutorialTest, ItsStepsPutAwayAnOpenPanelAndItsEndOffersTheStation) {
     Start();
     PlayTutorial(player, 1);
