@@ -140,6 +140,20 @@ TEST_F(StylesTest, ALevelThatIsReachedMeanwhileDoesNotCoverThePanel) {
     player.Wait(32);
     EXPECT_TRUE(DataManager::IsLevelUpReadyToShow());
     EXPECT_TRUE(IsReady("styles.close"));
+    Tap("styles.close");
+    player.Wait(0.2);
+    EXPECT_EQ(State().popups, Popups{"levelUp"});
+}
+
+TEST_F(StylesTest, WhatAnAbsenceEarnedWaitsForThePanelToClose) {
+    Start(Preset::Played, {{"IsFirstTimeStart", 1}});
+    Tap("open.styles");
+    player.Away(600);
+    player.Wait(2);
+    EXPECT_EQ(TextOf("offline.amount"), "");
+    Tap("styles.close");
+    player.Until("offline.collect", 1);
+    EXPECT_EQ(State().popups, Popups{"offline"});
 }
 
 TEST_F(StylesTest, TheGuideLeadsToAFreeGoldenChestOnce) {
