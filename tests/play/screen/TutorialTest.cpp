@@ -93,6 +93,17 @@ TEST_F(TutorialTest, OnlyTheCardThatTheGuideNamesTakesTaps) {
     EXPECT_NE(TextOf("tutorial.text").find("FF>S</color></b><b>"), std::string::npos) << "the stressed word";
 }
 
+TEST_F(TutorialTest, TheDailyRewardThatFollowsWaitsForTheStylesPanel) {
+    Start();
+    PlayTutorial(player);
+    Tap("open.styles");
+    player.Wait(12);
+    EXPECT_FALSE(IsReady("daily.claim"));
+    Tap("styles.close");
+    player.Until("daily.claim", 1);
+    EXPECT_EQ(State().popups, Popups{"daily"});
+}
+
 TEST_F(TutorialTest, TheFifteenPressesSpeedUpTheSite) {
     Start({{"TutorialCompleteIndex", kPresses}});
     ASSERT_TRUE(player.WaitFor(IsTapHintShown, 2));
