@@ -1,5 +1,6 @@
 #include "core/state/DataManager.h"
 #include "play/ChestFixture.h"
+#include "screen/panels/RateUsManager.h"
 
 namespace tarnvale {
 namespace {
@@ -195,6 +196,15 @@ TEST_F(StylesTest, AChestBoughtAsTheShopClosesHoldsBackTheGuide) {
     ExpectMainScreen();
     ASSERT_TRUE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 2));
     FinishGuide();
+}
+
+TEST_F(StylesTest, TheGuideWaitsForAQuestionToBeAnswered) {
+    StartAlone({{"ChestTutorialDone", 0}, {"styles_guide_call", 0}});
+    RateUsManager::Instance->ShowLikeUsPanel();
+    player.Wait(20);
+    EXPECT_EQ(TextOf("styles.guide"), "");
+    Tap("likeUs.no");
+    ASSERT_TRUE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 1));
 }
 
 TEST_F(StylesTest, TheGuideWaitsForItsMachinesAndCanBeTunedAway) {
