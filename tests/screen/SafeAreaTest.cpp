@@ -35,10 +35,11 @@ TEST_F(SafeAreaTest, EveryCanvasIsRefittedAsTheInsetsOrTheWindowChange) {
     ExpectSpan(second, 0, 1);
     EXPECT_FALSE(second.notchBg->IsOn());
 
+    // The bottom rises by half its inset again, and the top stays clear of the notch.
     screen.topInset = 100;
     screen.bottomInset = 40;
     Step();
-    ExpectSpan(second, 0.06f, 0.92f);
+    ExpectSpan(second, 0.06f, 0.9f);
     EXPECT_TRUE(second.notchBg->IsOn());
 
     // The second takes over the watch.
@@ -46,7 +47,7 @@ TEST_F(SafeAreaTest, EveryCanvasIsRefittedAsTheInsetsOrTheWindowChange) {
     Step();
     screen.size = {1000, 500};
     Step();
-    ExpectSpan(second, 0.12f, 0.84f);
+    ExpectSpan(second, 0.12f, 0.8f);
     EXPECT_TRUE(Scripts::CanvasHelper::group->IsLandscape);
     EXPECT_FALSE(Other::CanvasHelper::group->IsLandscape);
 }

@@ -1,6 +1,7 @@
 #include "playtest/Labels.h"
 
 #include "engine/camera/TouchCamera.h"
+#include "engine/core/Global.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+
+#include <unordered_map>
 
 namespace tarnvale::Labels {
 namespace {
@@ -38,11 +41,59 @@ bool IsOnScreen(Vec2 pixel) {
     return Rect{Vec2(0), Screen::Current().size}.Contains(pixel);
 }
 
+/// Where each control lay at the end of a frame, by its object, and in which scene.
+struct Places {
+    std::unordered_map<const Object*, Rect> controls;
+    const Object* scene = nullptr;
+};
+
+/// At the end of the last frame, and of the one before.
+struct Records {
+    Places last;
+    Places before;
+};
+
+Global<Records> records;
+
+/// Measured from the content of its scroll view, if it has one, since a drag brings it into view.
+Vec2 OriginOf(const Control& control) {
+    const ScrollView* scroll = control.Owner().GetInParents<ScrollView>();
+    const UiRect* content = scroll ? scroll->Content().Get<UiRect>() : nullptr;
+    return content ? content->WorldBounds().min : Vec2(0);
+}
+
+Rect PlaceOf(const Control& control) {
+    const Rect bounds = control.Owner().Get<UiRect>()->WorldBounds();
+    const Vec2 origin = OriginOf(control);
+    return {bounds.min - origin, bounds.max - origin};
+}
+
+std::optional<Rect> PlaceIn(const Places& places, const Control& control) {
+    const auto found = places.controls.find(&control.Owner());
+    return found == places.controls.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Whether a finger put down there now still lies on the control as it lifts, two frames on, if the control
+/// goes on moving and growing as it did in the last frame. One that has only just appeared may not be laid
+/// out yet, unless it came with its scene.
+bool StaysUnder(const Control& control, Vec2 pixel) {
+    const Rect now = PlaceOf(control);
+    // Unless the frame since the last record ran without one.
+    const Places& earlier = PlaceIn(records->last, control) == now ? records->before : records->last;
+    const std::optional<Rect> previous = PlaceIn(earlier, control);
+    if (!previous)
+        return earlier.scene != &Scenes::Current().Root();
+    constexpr float kFramesToLift = 2;
+    const Rect lifted{now.min + kFramesToLift * (now.min - previous->min),
+                      now.max + kFramesToLift * (now.max - previous->max)};
+    return lifted.Contains(pixel / Canvas::PixelsPerUnit() - OriginOf(control));
+}
+
 std::optional<Vec2> PixelOn(const Control& control) {
     const Rect bounds = control.Owner().Get<UiRect>()->WorldBounds();
     for (const Vec2 fraction : kTries)
         if (const Vec2 pixel = glm::mix(bounds.min, bounds.max, fraction) * Canvas::PixelsPerUnit();
-            IsOnScreen(pixel) && PointerRouter::ControlAt(pixel) == &control)
+            IsOnScreen(pixel) && PointerRouter::ControlAt(pixel) == &control && StaysUnder(control, pixel))
             return pixel;
     return std::nullopt;
 }
@@ -158,6 +209,20 @@ std::map<std::string, Status> Controls() {
             best = std::min(best, status);
         }
     return controls;
+}
+
+void Remember() {
+    records->before = std::move(records->last);
+    Places& last = records->last;
+    last.controls.clear();
+    last.scene = &Scenes::Current().Root();
+    // Every frame, so only where a press can reach.
+    std::vector<Object*> found;
+    for (Canvas* canvas : Canvas::OnScreen())
+        Gather(canvas->Owner(), found);
+    for (const Object* object : found)
+        if (const Control* control = object->Get<Control>())
+            last.controls.emplace(object, PlaceOf(*control));
 }
 
 std::map<std::string, std::string> Texts() {

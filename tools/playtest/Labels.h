@@ -15,7 +15,8 @@ enum class Status { Ready, Disabled, Covered, Absent };
 
 std::string_view ToString(Status status);
 
-/// Something that a drag would bring into view counts as ready.
+/// Something that a drag would bring into view counts as ready. So does a control that a press reaches and
+/// that is still under the finger as it lifts; one that is just appearing or moving fast is not ready yet.
 Status StatusOf(std::string_view label);
 /// Scrolls or pans to a control if need be, and gives the pixel to press. None unless it is ready.
 std::optional<Vec2> BringIntoView(std::string_view label);
@@ -27,6 +28,8 @@ bool IsUncovered(std::string_view label);
 
 /// Of all that is switched on.
 std::map<std::string, Status> Controls();
+/// Notes where the controls are, at the end of every frame.
+void Remember();
 std::map<std::string, std::string> Texts();
 
 } // namespace tarnvale::Labels

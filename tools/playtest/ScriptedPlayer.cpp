@@ -61,6 +61,7 @@ int ScriptedPlayer::ErrorsSoFar() const {
 void ScriptedPlayer::Frame() {
     clock.Advance(std::chrono::duration<double>(frameSeconds));
     App().Frame(frameSeconds);
+    Labels::Remember();
     if (afterFrame)
         afterFrame();
 }

@@ -131,10 +131,11 @@ void PsUnLocker::ShowAffordability() {
 }
 
 bool PsUnLocker::IsTourDue() const {
-    // A tour waits for any other flight to end.
+    // A tour waits for any other flight to end, and for a panel that shows beside the stack to go.
     return isAvailableToUnlock && camPosition && *GameManagerNew::isCameraEnable && isAllowToCheckTutorial &&
            !GameTutorialLatest::Instance && !GameManagerNew::Instance->isBlockStationTutorial &&
-           !RefineryManager::Instance->isAllStationTutorialCalled;
+           !RefineryManager::Instance->isAllStationTutorialCalled &&
+           !GamePlayGuiNew::Instance->IsPanelShownBesideStack();
 }
 
 void PsUnLocker::StartTour() {

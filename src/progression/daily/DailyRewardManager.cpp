@@ -84,7 +84,15 @@ void DailyRewardManager::PanelOnAvailability() {
 }
 
 void DailyRewardManager::ShowPanelAfterTutorial() {
-    After(kDelayAfterTutorial, [this] { PanelOnAvailability(); });
+    Run(PanelAfterTutorial());
+}
+
+Sequence DailyRewardManager::PanelAfterTutorial() {
+    co_await Seconds(kDelayAfterTutorial);
+    // The buttons that the tutorial's end brings open their panels beside the stack.
+    while (GamePlayGuiNew::Instance->IsPanelShownBesideStack())
+        co_await NextFrame();
+    PanelOnAvailability();
 }
 
 void DailyRewardManager::ActiveDailyRewardPanel() {

@@ -112,6 +112,7 @@ private:
     void ButtonActive();
     void DeactivateDailyRewardButton();
     void AskForOfflineEarnings();
+    Sequence PanelAfterTutorial();
 
     void Claim();
     void ClaimSeventhDay();

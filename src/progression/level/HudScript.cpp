@@ -110,8 +110,7 @@ void HudScript::OnBarFilled() {
         return;
     ShowTutorial();
     GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
-    if (DataManager::CanShowInterstitialNew() && gui.IsStackEmpty() &&
-        !GameManagerNew::Instance->isChestPanelOpen)
+    if (DataManager::CanShowInterstitialNew() && gui.IsScreenFree())
         gui.LevelUpButtonClick();
     else
         DataManager::SetIsLevelUpReadyToShow(true);

@@ -62,7 +62,7 @@ void OfflineBonusManager::CalculateOfflineReward() {
     } else if (GameManagerNew::Instance->isChestPanelOpen) {
         // An open chest may be off the stack, and then nothing tells of its end.
         ShowOfflineEarning(kChestRetry);
-    } else if (!gui.IsStackEmpty()) {
+    } else if (!gui.IsScreenFree()) {
         isWaitingForStack = true;
     } else {
         ShowAmounts();

@@ -146,12 +146,13 @@ void MachineStyles::Load() {
 bool MachineStyles::CanGuideBegin() const {
     // The button that it points at comes with the end of the tutorial. Another panel's closing may have
     // lifted the block while this one or a chest still shows. A chest that was bought as the shop closed
-    // would cover the guide's panels, and then bring back the shop with its way out hidden.
+    // would cover the guide's panels, and then bring back the shop with its way out hidden. Nor does it start
+    // under a panel that shows beside the stack.
     const GameManagerNew& economy = *GameManagerNew::Instance;
     const GamePlayGuiNew& gui = *GamePlayGuiNew::Instance;
     return !economy.isBlockStationTutorial && !economy.isChestPanelOpen && !showPanel->Owner().IsOn() &&
            !dynamic_cast<const ShopPanel&>(gui.ShopPanel()).IsChestOnItsWay() &&
-           gui.machineStylesButton->IsOn();
+           gui.machineStylesButton->IsOn() && !gui.IsPanelShownBesideStack();
 }
 
 void MachineStyles::PointAtStylesButton() {

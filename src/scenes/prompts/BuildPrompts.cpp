@@ -78,6 +78,8 @@ void AddRateUs(GameScene& game) {
         game.prompts, {.name = "rateUs", .title = "RATE US", .color = Palette::kProfit, .hasClose = false},
         Palette::kSpeed, "A rating helps other players find the game. Thank you!");
     AddStars(rate.stage);
+    game.gui->panelsBesideStack.insert(game.gui->panelsBesideStack.end(),
+                                       {like.panel.object, rate.panel.object});
 
     auto& manager = game.managers.AddChild("rate us").Add<RateUsManager>(
         {.likeGamePanel = like.panel.object, .rateUsPanel = rate.panel.object});

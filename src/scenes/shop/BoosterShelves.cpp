@@ -9,6 +9,7 @@
 #include "scenes/ui/Places.h"
 #include "screen/effects/GradualUiPopUp.h"
 #include "screen/effects/InAppGradualShineyEffect.h"
+#include "screen/main/GamePlayGuiNew.h"
 
 #include <array>
 
@@ -164,6 +165,8 @@ void BoosterShelves::Finish(GameScene& game) {
     for (int i = 0; i < std::ssize(boosterButtons); ++i)
         boosterButtons[i]->onClick.Add(manager, [&manager, i] { manager.OnBoosterButtonClick(i); });
     warp.button.onClick.Add(manager, &BoosterManagerNew::OnTimeWarpCollectButtonClick);
+    game.gui->panelsBesideStack.insert(game.gui->panelsBesideStack.end(),
+                                       {warp.panel.object, boost.panel.object});
     boost.button.onClick.Add(manager, &BoosterManagerNew::HideBoosterPanel);
     boost.panel.close->onClick.Add(manager, &BoosterManagerNew::HideBoosterPanel);
 }

@@ -67,6 +67,7 @@ void BuildStyles(GameScene& game) {
     stylesButton.Get<Button>()->onClick.Add(styles, &MachineStyles::OpenMachineStylesPanel);
     panel.close->onClick.Add(styles, &MachineStyles::CloseStylesPanel);
     shop.button.onClick.Add(styles, &MachineStyles::ShopButtonClicked);
+    game.gui->panelsBesideStack.emplace_back(panel.object);
 
     styles.chestOpenPanel = game.Find<ChestOpenPanel>();
     game.economy->machineStylesObject = manager;

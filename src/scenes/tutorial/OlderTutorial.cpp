@@ -1,4 +1,9 @@
+#include "core/economy/GameManagerNew.h"
+#include "progression/bonus/BoostersUIManagerNew.h"
 #include "progression/chests/ChestOpenPanel.h"
+#include "progression/daily/DailyRewardManager.h"
+#include "progression/offline/OfflineBonusManager.h"
+#include "progression/vip/VipPanelNew.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/tutorial/Cover.h"
 #include "scenes/tutorial/Overlays.h"
@@ -12,11 +17,30 @@ namespace tarnvale {
 
 namespace {
 
+/// What came to the player unasked, and waits for an answer.
+std::vector<Ref<Object>> Offers(const GameScene& game) {
+    const GamePlayGuiNew& gui = *game.gui;
+    const BoostersUIManagerNew& bonuses = *gui.boosterUiManager;
+    const std::initializer_list<const BasePanel*> panels{
+        gui.levelUpPanel.Get(),
+        gui.offlineBonusManager->offlinePanel.Get(),
+        game.economy->dailyRewardManager->dailyRewardPanel.Get(),
+        bonuses.speedBoosterPanel.Get(),
+        bonuses.goldenBoosterPanel.Get(),
+        bonuses.superBulldozerPanel.Get(),
+        bonuses.vipPanel.Get()};
+    std::vector<Ref<Object>> offers;
+    for (const BasePanel* panel : panels)
+        offers.emplace_back(panel->Owner());
+    return offers;
+}
+
 /// A chest is left to finish, or its cards would be lost. It closes well enough off the stack.
-std::vector<Ref<Object>> PanelsToHide(GameScene& game) {
+std::vector<Ref<Object>> PanelsToHide(GameScene& game, const std::vector<Ref<Object>>& offers) {
     std::vector<Ref<Object>> panels;
     for (BasePanel* panel : game.canvas.GetAll<BasePanel>())
-        if (!panel->Owner().Get<ChestOpenPanel>())
+        if (!panel->Owner().Get<ChestOpenPanel>() &&
+            std::ranges::find(offers, Ref<Object>(panel->Owner())) == offers.end())
             panels.emplace_back(panel->Owner());
     return panels;
 }
@@ -26,6 +50,7 @@ std::vector<Ref<Object>> PanelsToHide(GameScene& game) {
 void AddOlderTutorial(GameScene& game) {
     GamePlayGuiNew& gui = *game.gui;
     const Announcement welcome = AddWelcome(game);
+    const std::vector<Ref<Object>> offers = Offers(game);
 
     Object& choice = AddOverlay(game, "upgrade hint");
     // The cards show their tags, since each can be paid for.
@@ -50,7 +75,8 @@ void AddOlderTutorial(GameScene& game) {
                              .welcomePanel = welcome.object,
                              .welcomeSkipButton = welcome.button.Owner(),
                              .tutorailScreenThreeBtn = cards,
-                             .hideOtherPanel = PanelsToHide(game),
+                             .hideOtherPanel = PanelsToHide(game, offers),
+                             .offers = offers,
                              .hands = {AddHandOver(hire), AddHandOver(speed), AddHandOver(profit)},
                              .hireMachineText = AddSpeechOverCards(choice).Type(line),
                              .capacityHireMachineString = line.infoText,

@@ -37,6 +37,8 @@ void BuildVisitor(GameScene& game) {
     offer.direct.button.onClick.Add(gift, &VipPanelNew::CollectClick);
     BoostersUIManagerNew& panels = *game.gui->boosterUiManager;
     panels.vipPanel = gift;
+    // A tap on the visitor opens it without the stack.
+    game.gui->panelsBesideStack.emplace_back(panel.object);
     open.button.onClick.Add(panels, &BoostersUIManagerNew::OpenVipPanel);
 
     VipScript& visitor = AddLanding(game.site);

@@ -107,6 +107,9 @@ public:
     bool showMessage = false;
     /// Raised at the end of a frame in which the last panel has gone and no level-up took its place.
     Event<> onStackEmptied;
+    /// Panels that may show without being pushed. While one does, nothing opens by itself, and what fell due
+    /// meanwhile opens once it has gone.
+    std::vector<Ref<Object>> panelsBesideStack;
 
     /// Opens a panel. While another is open the request is dropped.
     void ShowPopUp(BasePanel& basePanel);
@@ -116,6 +119,9 @@ public:
     /// opens a level-up that is due.
     void ReturnToMainScreen();
     bool IsStackEmpty() const { return uiStack.empty(); }
+    /// No panel shows, on the stack or beside it. What opens by itself waits for this.
+    bool IsScreenFree() const;
+    bool IsPanelShownBesideStack() const;
     /// Bottom first.
     const std::vector<Ref<BasePanel>>& Stack() const { return uiStack; }
     BasePanel& ShopPanel() const { return *shopPanel; }
@@ -165,8 +171,8 @@ private:
 
     void UpdateMoney();
     void OpenShop();
-    bool IsScreenFree() const;
     void WatchStack();
+    void OpenLevelUpThatIsDue();
 
     Upgrade Capacity() const;
     Upgrade Speed() const;
@@ -185,6 +191,11 @@ private:
 
     std::vector<Ref<BasePanel>> uiStack;
     bool wasStackBusy = false;
+    bool wasPanelBesideStack = false;
+    /// Set when the last pop left the main screen to a panel beside the stack.
+    bool isReturnHeld = false;
+    /// The panel that is being popped, for as long as the pop lasts.
+    Ref<Object> leaving;
     float _barMoveValue = 0;
 };
 

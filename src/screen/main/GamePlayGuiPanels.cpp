@@ -33,18 +33,29 @@ void GamePlayGuiNew::ShowPopUp(BasePanel& basePanel) {
 void GamePlayGuiNew::HidePopUp() {
     if (uiStack.empty())
         return;
+    // Its own close hides it straight after, so it is not yet beside the stack.
+    const Ref<Object> popped = uiStack.back()->Owner();
     uiStack.pop_back();
     canShowStore = false;
     if (!uiStack.empty())
         uiStack.back()->Owner().SetActive(true);
+    leaving = popped;
     ReturnToMainScreen();
+    leaving = nullptr;
 }
 
 void GamePlayGuiNew::ReturnToMainScreen() {
-    if (!IsScreenFree())
+    if (!IsScreenFree()) {
+        isReturnHeld = isReturnHeld || IsPanelShownBesideStack();
         return;
+    }
 
+    isReturnHeld = false;
     bonusesPanel->SetActive(true);
+    OpenLevelUpThatIsDue();
+}
+
+void GamePlayGuiNew::OpenLevelUpThatIsDue() {
     if (DataManager::CanShowInterstitialNew() && DataManager::IsLevelUpReadyToShow()) {
         DataManager::SetIsLevelUpReadyToShow(false);
         LevelUpButtonClick();
@@ -57,7 +68,16 @@ bool GamePlayGuiNew::IsShopShown() const {
 
 bool GamePlayGuiNew::IsScreenFree() const {
     // The chest and the shop can both be on screen after they have been popped.
-    return uiStack.empty() && !GameManagerNew::Instance->isChestPanelOpen && !IsShopShown();
+    return uiStack.empty() && !GameManagerNew::Instance->isChestPanelOpen && !IsShopShown() &&
+           !IsPanelShownBesideStack();
+}
+
+bool GamePlayGuiNew::IsPanelShownBesideStack() const {
+    return std::ranges::any_of(panelsBesideStack, [this](const Ref<Object>& panel) {
+        return panel->IsOn() && panel != leaving &&
+               std::ranges::none_of(
+                   uiStack, [&](const Ref<BasePanel>& pushed) { return &pushed->Owner() == panel.Get(); });
+    });
 }
 
 void GamePlayGuiNew::WatchStack() {
@@ -65,6 +85,16 @@ void GamePlayGuiNew::WatchStack() {
     // to block every other.
     if (!uiStack.empty() && !uiStack.back()->Owner().IsOn())
         HidePopUp();
+    // A panel beside the stack goes without a pop, so its close is seen here. The bonus buttons come back
+    // only if the last pop left them hidden for it: it may have been opened over a guide that hides them.
+    const bool isPanelBesideStack = IsPanelShownBesideStack();
+    if (std::exchange(wasPanelBesideStack, isPanelBesideStack) && !isPanelBesideStack && IsScreenFree()) {
+        if (isReturnHeld)
+            ReturnToMainScreen();
+        else
+            OpenLevelUpThatIsDue();
+    }
+    wasStackBusy = wasStackBusy || isPanelBesideStack;
     // Not from `HidePopUp`, whose callers often push a panel straight after.
     if (wasStackBusy && IsScreenFree()) {
         wasStackBusy = false;

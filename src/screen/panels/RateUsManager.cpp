@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "platform/Config.h"
 #include "platform/Platform.h"
+#include "screen/main/GamePlayGuiNew.h"
 #include "screen/sound/SoundManager.h"
 #include "services/analytics/AnalyticEvents.h"
 
@@ -26,8 +27,14 @@ void Answer(Object& prompt, const StoredInt& answer, bool yes) {
 } // namespace
 
 void RateUsManager::ShowLikeUsPanel() {
+    Run(AskWhenScreenIsFree());
+}
+
+Sequence RateUsManager::AskWhenScreenIsFree() {
+    while (GamePlayGuiNew::Instance && !GamePlayGuiNew::Instance->IsScreenFree())
+        co_await NextFrame();
     if (kNotShowAgain.Get() != 0)
-        return;
+        co_return;
     if (const int liked = kIsGameAlreadyLiked.Get(); liked == 0)
         likeGamePanel->SetActive(true);
     else if (liked == 1)

@@ -28,6 +28,10 @@ public:
     void NoRateUsButtonClick();
 
     void OnCreate() override { Instance = this; }
+
+private:
+    /// It would cover a panel that the player has opened meanwhile.
+    Sequence AskWhenScreenIsFree();
 };
 
 } // namespace tarnvale::inline UI

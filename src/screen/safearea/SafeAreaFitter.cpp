@@ -54,9 +54,10 @@ void SafeAreaFitter::ApplySafeArea() {
     if (!safeAreaTransform || screen.size.x <= 0 || screen.size.y <= 0)
         return;
     const Rect safe = screen.SafeArea();
-    // Half the bottom inset again keeps the lowest buttons well away from the home indicator.
+    // Half the bottom inset again keeps the lowest buttons well away from the home indicator. The top stays
+    // where it is, or the highest ones would reach into the notch.
     const Vec2 lift{0, safe.min.y / screen.size.y / 2};
-    safeAreaTransform->SetAnchors(safe.min / screen.size + lift, safe.max / screen.size + lift);
+    safeAreaTransform->SetAnchors(safe.min / screen.size + lift, safe.max / screen.size);
 
     const bool hasInset = safe.Size().y < screen.size.y;
     if (hasInset && notchBg)

@@ -54,7 +54,7 @@ public:
 protected:
     SafeAreaFitter(SafeAreaFitterWiring wiring, Group& group) : Wired(std::move(wiring)), ownGroup(group) {}
 
-    /// `lift` is how far the safe area was raised, as a fraction of the canvas's height.
+    /// `lift` is how far the safe area's bottom was raised, as a fraction of the canvas's height.
     virtual void FitMore(float /*lift*/, bool /*hasInset*/) {}
 
 private:

@@ -77,6 +77,7 @@ void GameTutorialNew::OnCreate() {
 
 void GameTutorialNew::OnStart() {
     if (IsTutorialCompleted()) {
+        GamePlayGuiNew::Instance->ActiveButtonsOnTutorialComplete();
         Owner().SetActive(false);
         return;
     }
@@ -106,7 +107,7 @@ void GameTutorialNew::ShowTutorial() {
     case kOlderPresses:
         return ShowTapTutorial();
     case kOlderLevelUp:
-        return ShowLevelUpTutorial();
+        Run(AfterOffers(&GameTutorialNew::ShowLevelUpTutorial));
     }
 }
 
@@ -121,12 +122,22 @@ void GameTutorialNew::GiveMoney() {
 
 void GameTutorialNew::ShowHireTutorial() {
     EventManagerScript::OnMoneyUpdated.Remove(*this);
+    Run(AfterOffers(&GameTutorialNew::ShowUpgradeOverlay));
+}
+
+void GameTutorialNew::ShowUpgradeOverlay() {
     SetUpgradeOverlayActive(true);
     TutorialActions::PlaySoundAfter(*this, TutorialActions::kOverlaySoundDelay);
     Run(HandAnimation());
     GamePlayGuiNew::Instance->HidePopUp();
     HideOtherPanels();
     AnalyticEvents::Log_Tutorial_Started_getEvent();
+}
+
+Sequence GameTutorialNew::AfterOffers(void (GameTutorialNew::*step)()) {
+    while (std::ranges::any_of(offers, [](const Ref<Object>& offer) { return offer->IsOn(); }))
+        co_await NextFrame();
+    (this->*step)();
 }
 
 Sequence GameTutorialNew::HandAnimation() {
@@ -174,6 +185,7 @@ void GameTutorialNew::TutorialIsCompleted() {
     Instance = nullptr;
     Owner().SetActive(false);
     GameManagerNew::Instance->SetVipStagesOnTutorialComplete();
+    GamePlayGuiNew::Instance->ActiveButtonsOnTutorialComplete();
 }
 
 } // namespace tarnvale

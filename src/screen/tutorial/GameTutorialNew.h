@@ -22,8 +22,12 @@ struct GameTutorialNewWiring {
     /// Switched on with the upgrade step, and left on.
     Ref<Object> tutorailScreenThreeBtn;
     /// Switched off as the upgrade step and the level-up step begin. Those steps take the top panel off the
-    /// stack without hiding it, so every panel that the player can have open by then belongs here.
+    /// stack without hiding it, so every panel that the player can have open by then belongs here or among
+    /// the offers.
     std::vector<Ref<Object>> hideOtherPanel = {};
+    /// Panels that hold something for the player, such as money to collect. Those steps wait while one of
+    /// them shows, and leave it to the player's answer.
+    std::vector<Ref<Object>> offers = {};
     /// Shown in turn.
     std::array<Ref<Object>, 3> hands;
     /// Types `capacityHireMachineString` when the upgrade step's overlay first shows.
@@ -67,6 +71,9 @@ private:
     void AssignHireEvent();
     static void GiveMoney();
     void ShowHireTutorial();
+    void ShowUpgradeOverlay();
+    /// Runs a step that puts panels away once no offer shows.
+    Sequence AfterOffers(void (GameTutorialNew::*step)());
     Sequence HandAnimation();
     void UpgradeClick(TutorialActions::Upgrade upgrade);
     void SetUpgradeOverlayActive(bool value);

@@ -83,6 +83,15 @@ TEST_F(StationTourTest, ATourWaitsUntilThePlayerHasClosedTheirPanel) {
     EXPECT_EQ(State().stations, 3);
 }
 
+TEST_F(StationTourTest, ATourWaitsForAQuestionToBeAnswered) {
+    RateUsManager::Instance->ShowLikeUsPanel();
+    player.Until("likeUs.no", 1);
+    SetBalance(1e6);
+    ExpectNoTourAfter(1.5);
+    Tap("likeUs.no");
+    EXPECT_TRUE(player.WaitFor(IsHintShown, 5));
+}
+
 TEST_F(StationTourTest, TheHintStepsAsideForAnyPanelThatOpensOverItAndComesBack) {
     struct Interruption {
         std::function<void()> open;

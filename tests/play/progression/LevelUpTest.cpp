@@ -108,6 +108,17 @@ TEST_F(LevelUpTest, WithinALaunchTheGameAsksAgainOnlyOnceItHasRunForItsDelay) {
     EXPECT_TRUE(IsAskedAfter("levelUp.close"));
 }
 
+TEST_F(LevelUpTest, TheQuestionWaitsForAPanelThatThePlayerOpensMeanwhile) {
+    StartIdle({{"CurrentLevel", 2}, {"LevelFillBarProgress", 1.0}});
+    Tap("open.level", 31);
+    Claim("levelUp.close");
+    Tap("open.settings");
+    player.Wait(8);
+    EXPECT_FALSE(IsReady("likeUs.yes"));
+    Tap("settings.close");
+    player.Until("likeUs.yes", 1);
+}
+
 TEST_F(LevelUpTest, ABarThatWasPartlyFilledRunsForWhatIsLeftOfItInWholeTenths) {
     const auto isDue = [] { return GamePlayGuiNew::Instance->HudScriptManager->levelButton->IsOn(); };
     const std::pair<double, double> cases[]{{0, 30}, {0.1, 30}, {0.55, 15}, {0.95, 3}, {1, 0}};

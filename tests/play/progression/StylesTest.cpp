@@ -1,5 +1,6 @@
 #include "core/state/DataManager.h"
 #include "play/ChestFixture.h"
+#include "screen/panels/RateUsManager.h"
 
 namespace tarnvale {
 namespace {
@@ -170,6 +171,20 @@ TEST_F(StylesTest, ALevelThatIsReachedMeanwhileDoesNotCoverThePanel) {
     player.Wait(32);
     EXPECT_TRUE(DataManager::IsLevelUpReadyToShow());
     EXPECT_TRUE(IsReady("styles.close"));
+    Tap("styles.close");
+    player.Wait(0.2);
+    EXPECT_EQ(State().popups, Popups{"levelUp"});
+}
+
+TEST_F(StylesTest, WhatAnAbsenceEarnedWaitsForThePanelToClose) {
+    Start(Preset::Played, {{"IsFirstTimeStart", 1}});
+    Tap("open.styles");
+    player.Away(600);
+    player.Wait(2);
+    EXPECT_EQ(TextOf("offline.amount"), "");
+    Tap("styles.close");
+    player.Until("offline.collect", 1);
+    EXPECT_EQ(State().popups, Popups{"offline"});
 }
 
 TEST_F(StylesTest, TheGuideLeadsToAFreeGoldenChestOnce) {
@@ -211,6 +226,15 @@ TEST_F(StylesTest, AChestBoughtAsTheShopClosesHoldsBackTheGuide) {
     ExpectMainScreen();
     ASSERT_TRUE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 2));
     FinishGuide();
+}
+
+TEST_F(StylesTest, TheGuideWaitsForAQuestionToBeAnswered) {
+    StartAlone({{"ChestTutorialDone", 0}, {"styles_guide_call", 0}});
+    RateUsManager::Instance->ShowLikeUsPanel();
+    player.Wait(20);
+    EXPECT_EQ(TextOf("styles.guide"), "");
+    Tap("likeUs.no");
+    ASSERT_TRUE(player.WaitFor([] { return !TextOf("styles.guide").empty(); }, 1));
 }
 
 TEST_F(StylesTest, TheGuideWaitsForItsMachinesAndCanBeTunedAway) {

@@ -72,6 +72,21 @@ TEST_F(VisitorTest, ATapThatClosesAPanelOverHimDoesNotReachHim) {
     player.Until("vip.close", 1);
 }
 
+TEST_F(VisitorTest, ALevelReachedWhileHisOfferIsOpenWaitsForItsClose) {
+    StartAlone({{"vip_time_frequency", 1}, {"CurrentLevel", 4}});
+    // Until a marked panel has closed once, no level-up opens by itself at all.
+    Tap("open.shop");
+    Tap("shop.close");
+    ASSERT_TRUE(player.WaitFor(IsWavingByHisChest, 15));
+    Tap("visitor");
+    player.Wait(31);
+    EXPECT_TRUE(IsReady("vip.close"));
+    EXPECT_EQ(TextOf("levelUp.amount"), "");
+    Tap("vip.close");
+    player.Wait(0.1);
+    EXPECT_EQ(State().popups, Popups{"levelUp"});
+}
+
 TEST_F(VisitorTest, TheSpaceKeyCallsHimAndHisOwnTimeBringsHimAgain) {
     StartAlone({{"vip_time_frequency", 14}});
     player.PressSpace();

@@ -141,7 +141,7 @@ TEST_F(MainScreenTest, ControlsAreLargeApartAndWithinTheSafeAreaOfAnyWindow) {
     };
     for (const Window& window :
          {Window{{540, 1080}, 0, 0}, Window{{540, 1260}, 0, 0}, Window{{1280, 720}, 0, 0},
-          Window{{540, 960}, 50, 30}, Window{{540, 1170}, 64, 0}}) {
+          Window{{540, 960}, 50, 30}, Window{{540, 1170}, 64, 0}, Window{{540, 1170}, 64, 48}}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.size.x, window.size.y));
         Screen& screen = Screen::Current();
         screen.size = window.size;

@@ -93,6 +93,17 @@ TEST_F(TutorialTest, OnlyTheCardThatTheGuideNamesTakesTaps) {
     EXPECT_NE(TextOf("tutorial.text").find("FF>S</color></b><b>"), std::string::npos) << "the stressed word";
 }
 
+TEST_F(TutorialTest, TheDailyRewardThatFollowsWaitsForTheStylesPanel) {
+    Start();
+    PlayTutorial(player);
+    Tap("open.styles");
+    player.Wait(12);
+    EXPECT_FALSE(IsReady("daily.claim"));
+    Tap("styles.close");
+    player.Until("daily.claim", 1);
+    EXPECT_EQ(State().popups, Popups{"daily"});
+}
+
 TEST_F(TutorialTest, TheFifteenPressesSpeedUpTheSite) {
     Start({{"TutorialCompleteIndex", kPresses}});
     ASSERT_TRUE(player.WaitFor(IsTapHintShown, 2));
@@ -173,6 +184,31 @@ TEST_F(OlderTutorialTest, ItFinishesAcrossRelaunchesAndItsStationStaysOpen) {
 
     GiveMoney(1e6);
     EXPECT_TRUE(player.WaitFor(IsStationHintShown, 30));
+}
+
+TEST_F(OlderTutorialTest, ItsEndBringsTheStylesAndGoalsButtonsForGood) {
+    Start(Tuned({{"dailyRewardOrder", ""}}));
+    PlayTutorial(player);
+    for (int launch = 0; launch < 2; ++launch) {
+        player.Until("open.styles", 2);
+        EXPECT_TRUE(IsReady("open.achievements"));
+        Relaunch();
+    }
+}
+
+TEST_F(OlderTutorialTest, AStepWaitsForTheOfflineEarningsToBeCollected) {
+    Start(Tuned({{"dailyRewardOrder", ""}}));
+    // The upgrade step, then the level-up step.
+    for (const auto& [step, shown] : {std::pair{1, "tutorial.profit"}, {3, "open.level"}}) {
+        PlayTutorial(player, step);
+        Relaunch(3600);
+        player.Until("offline.collect", 2);
+        player.Wait(10);
+        EXPECT_EQ(State().popups, Popups{"offline"}) << step;
+        EXPECT_FALSE(IsReady(shown)) << step;
+        Tap("offline.collect");
+        player.Until(shown, 2);
+    }
 }
 
 TEST_F(OlderTutorialTest, ItsStepsPutAwayAnOpenPanelAndItsEndOffersTheStation) {

@@ -38,5 +38,16 @@ TEST_F(LabelsTest, TheGameSceneHoldsEveryNameThatScriptsRelyOn) {
         EXPECT_TRUE(found.contains(label)) << label;
 }
 
+TEST_F(LabelsTest, AControlIsReadyOnlyOnceATapThereReachesIt) {
+    Start(Preset::Played, Tuned());
+    // The visitor's button pops in among the offers, and the panel that it opens pops in too.
+    player.PressSpace();
+    for (const auto& [control, popups] : {std::pair{"open.vip", Popups{"vip"}}, {"vip.close", Popups{}}}) {
+        player.Until(control, 5);
+        player.Tap(control);
+        EXPECT_EQ(State().popups, popups) << control;
+    }
+}
+
 } // namespace
 } // namespace tarnvale
