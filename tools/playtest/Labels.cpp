@@ -41,9 +41,16 @@ bool IsOnScreen(Vec2 pixel) {
     return Rect{Vec2(0), Screen::Current().size}.Contains(pixel);
 }
 
+/// Where a control lay on the screen at the end of a frame, and how far its scroll view, if any, had
+/// scrolled.
+struct Place {
+    Rect bounds;
+    float scrolled = 0;
+};
+
 /// Where each control lay at the end of a frame, by its object, and in which scene.
 struct Places {
-    std::unordered_map<const Object*, Rect> controls;
+    std::unordered_map<const Object*, Place> controls;
     const Object* scene = nullptr;
 };
 
@@ -55,38 +62,34 @@ struct Records {
 
 Global<Records> records;
 
-/// Measured from the content of its scroll view, if it has one, since a drag brings it into view.
-Vec2 OriginOf(const Control& control) {
+Place PlaceOf(const Control& control) {
     const ScrollView* scroll = control.Owner().GetInParents<ScrollView>();
-    const UiRect* content = scroll ? scroll->Content().Get<UiRect>() : nullptr;
-    return content ? content->WorldBounds().min : Vec2(0);
+    return {control.Owner().Get<UiRect>()->WorldBounds(), scroll ? scroll->Content().LocalPosition().y : 0};
 }
 
-Rect PlaceOf(const Control& control) {
-    const Rect bounds = control.Owner().Get<UiRect>()->WorldBounds();
-    const Vec2 origin = OriginOf(control);
-    return {bounds.min - origin, bounds.max - origin};
-}
-
-std::optional<Rect> PlaceIn(const Places& places, const Control& control) {
+std::optional<Place> PlaceIn(const Places& places, const Control& control) {
     const auto found = places.controls.find(&control.Owner());
     return found == places.controls.end() ? std::nullopt : std::optional(found->second);
 }
 
 /// Whether a finger put down there now still lies on the control as it lifts, two frames on, if the control
-/// goes on moving and growing as it did in the last frame. One that has only just appeared may not be laid
-/// out yet, unless it came with its scene.
+/// goes on moving and growing on the screen as it did in the last frame, whatever moves it: its panel, or
+/// content that scrolls by itself. Content that has just been dragged to bring it into view would be carried
+/// off again if something else scrolls it. One that has only just appeared may not be laid out yet, unless it
+/// came with its scene.
 bool StaysUnder(const Control& control, Vec2 pixel) {
-    const Rect now = PlaceOf(control);
-    // Unless the frame since the last record ran without one.
-    const Places& earlier = PlaceIn(records->last, control) == now ? records->before : records->last;
-    const std::optional<Rect> previous = PlaceIn(earlier, control);
-    if (!previous)
-        return earlier.scene != &Scenes::Current().Root();
+    const std::optional<Place> last = PlaceIn(records->last, control);
+    const std::optional<Place> before = PlaceIn(records->before, control);
+    if (!last || !before)
+        return (last ? records->before : records->last).scene != &Scenes::Current().Root();
+    const Place now = PlaceOf(control);
+    const bool isDraggedIntoView = now.scrolled != last->scrolled;
+    if (isDraggedIntoView && last->scrolled != before->scrolled)
+        return false;
     constexpr float kFramesToLift = 2;
-    const Rect lifted{now.min + kFramesToLift * (now.min - previous->min),
-                      now.max + kFramesToLift * (now.max - previous->max)};
-    return lifted.Contains(pixel / Canvas::PixelsPerUnit() - OriginOf(control));
+    const Rect lifted{now.bounds.min + kFramesToLift * (last->bounds.min - before->bounds.min),
+                      now.bounds.max + kFramesToLift * (last->bounds.max - before->bounds.max)};
+    return lifted.Contains(pixel / Canvas::PixelsPerUnit());
 }
 
 std::optional<Vec2> PixelOn(const Control& control) {

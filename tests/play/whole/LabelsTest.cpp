@@ -49,5 +49,27 @@ TEST_F(LabelsTest, AControlIsReadyOnlyOnceATapThereReachesIt) {
     }
 }
 
+class ShopWayTest : public LabelsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShopWayTest, AControlInASlidingAndScrollingPanelIsReadyOnlyOnceATapThereReachesIt) {
+    constexpr int kGems = 100;
+    Start(Preset::Played, {{"IsFirstTimeStart", 1}});
+    player.Wait(1);
+    GiveGems(kGems);
+    // The shop slides in, and two of its ways in scroll its content meanwhile.
+    Tap(GetParam());
+    Tap("shop.booster.0", 3);
+    player.Wait(0.6);
+    EXPECT_LT(State().gems, kGems);
+    EXPECT_GT(State().boostFactor, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShopWayTest, testing::Values("open.shop", "open.shop.money", "open.shop.gems"),
+                         [](const auto& way) {
+                             std::string name = way.param;
+                             std::erase(name, '.');
+                             return name;
+                         });
+
 } // namespace
 } // namespace tarnvale
