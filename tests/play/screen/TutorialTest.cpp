@@ -125,10 +125,18 @@ TEST_F(TutorialTest, AStepWaitsForAPanelThatThePlayerHasOpened) {
     player.Until("tutorial.capacity", 1);
 }
 
-TEST_F(TutorialTest, TheFirstPurchaseHiresEveryMachineThatIsDue) {
+TEST_F(TutorialTest, TheFirstPurchaseHiresEveryMachineThatIsDueAndALaunchStartsThemAgain) {
     Start(Tuned({{"bar_mod_divider", 4}}));
     PlayTutorial(player, kCapacity);
     player.Wait(1);
+    EXPECT_EQ(State().machines, 2);
+    // The bar has not filled since, yet both were hired.
+    Relaunch();
+    player.Wait(1.5);
+    EXPECT_EQ(State().machines, 2);
+    PlayTutorial(player);
+    Relaunch();
+    player.Wait(1.5);
     EXPECT_EQ(State().machines, 2);
 }
 
