@@ -91,6 +91,17 @@ TEST_F(DailyRewardTest, SevenDaysEachGiveTheirOwnRewardAndThereIsNoEighth) {
     EXPECT_EQ(Claims(), 7);
 }
 
+TEST_F(DailyRewardTest, TheBonusButtonsComeBackOnceTheBoosterThatADayGrantsIsPutAway) {
+    constexpr double kUntilTheFirstBonus = 120;
+    StartWithClaimed(2);
+    Tap("daily.claim");
+    player.Wait(2.5);
+    EXPECT_EQ(State().popups, Popups{});
+    EXPECT_EQ(State().boostFactor, 5);
+    Tap("booster.ok");
+    player.Until("open.super", kUntilTheFirstBonus);
+}
+
 TEST_F(DailyRewardTest, ANewPlayerMeetsTheCalendarAfterTheTutorial) {
     Start();
     player.Wait(1);
