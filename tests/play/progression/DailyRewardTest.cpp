@@ -1,3 +1,4 @@
+#include "core/state/DataManager.h"
 #include "play/ChestFixture.h"
 #include "playtest/Tutorial.h"
 #include "progression/daily/DailyRewardManager.h"
@@ -100,6 +101,42 @@ TEST_F(DailyRewardTest, TheBonusButtonsComeBackOnceTheBoosterThatADayGrantsIsPut
     EXPECT_EQ(State().boostFactor, 5);
     Tap("booster.ok");
     player.Until("open.super", kUntilTheFirstBonus);
+}
+
+TEST_F(DailyRewardTest, ALevelAndAnAbsenceWaitForTheBoosterOrTimeWarpThatADayGrants) {
+    constexpr double kUntilALevel = 60;
+    struct Case {
+        int claimed;
+        const char* putAway;
+        /// Leaving collects a time warp, and so puts its panel away.
+        bool outlastsAnAbsence;
+    };
+    Start(Preset::Played, {{"IsFirstTimeStart", 1}});
+    for (const auto& [claimed, putAway, outlastsAnAbsence] :
+         {Case{2, "booster.ok", true}, Case{5, "warp.collect", false}}) {
+        SCOPED_TRACE(putAway);
+        Relaunch(0, {{"GetDailyRewardIndex", claimed}, {"TimerExpire", 0}});
+        // No level-up opens by itself until the shop or another marked panel has closed once.
+        Tap("daily.close");
+        Tap("open.shop");
+        Tap("shop.close");
+        Tap("open.daily");
+        Tap("daily.claim");
+        ASSERT_TRUE(player.WaitFor(DataManager::IsLevelUpReadyToShow, kUntilALevel));
+        if (outlastsAnAbsence) {
+            player.Away(600);
+            player.Wait(2);
+            EXPECT_EQ(TextOf("offline.amount"), "");
+        }
+        EXPECT_EQ(State().popups, Popups{});
+
+        Tap(putAway);
+        player.Wait(0.2);
+        EXPECT_EQ(State().popups, Popups{"levelUp"});
+        Tap("levelUp.close");
+        if (outlastsAnAbsence)
+            Tap("offline.collect");
+    }
 }
 
 TEST_F(DailyRewardTest, ANewPlayerMeetsTheCalendarAfterTheTutorial) {
