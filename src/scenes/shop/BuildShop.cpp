@@ -111,15 +111,17 @@ void AddFreeGems(Shelves& shelves) {
 }
 
 /// At its cap an upgrade's video button gives way to one that says so, as the main screen's does, and the
-/// scripted player finds it disabled under the video button's name.
-void AddCappedFreeForVideo(Object& parent, const Placement& place, const FreeUpgrade& upgrade) {
-    Object& holder = AddGroup(parent, "free upgrade", place);
+/// scripted player finds it disabled under the video button's name. The tile no longer promises a level.
+void AddCappedFreeForVideo(const Tile& tile, const FreeUpgrade& upgrade) {
+    Object& holder = AddGroup(tile.card, "free upgrade", tile.buttonPlace);
     Object& offer = AddFreeForVideo(holder, Stretch(), upgrade.type);
     const ButtonParts capped = AddButton(
         holder, Stretch(), {.label = VideoLabel(upgrade.type), .text = "MAX", .color = Palette::kProfit});
     capped.button.SetInteractable(false);
-    holder.Add<CappedOffer>(
-        {.offer = offer, .capped = capped.object.SetActive(false), .isMax = upgrade.isMax});
+    holder.Add<CappedOffer>({.offer = offer,
+                             .promise = tile.caption.Owner(),
+                             .capped = capped.object.SetActive(false),
+                             .isMax = upgrade.isMax});
 }
 
 void AddFreeUpgrades(Shelves& shelves) {
@@ -127,8 +129,9 @@ void AddFreeUpgrades(Shelves& shelves) {
         const Tile tile = shelves.AddTile(i++, 3, upgrade.picture, upgrade.color.Lighter(0.25f));
         tile.heading.text = upgrade.heading;
         tile.caption.text = "+1 level";
+        tile.caption.Owner().label = VideoLabel(upgrade.type) + ".amount";
         if (upgrade.isMax)
-            AddCappedFreeForVideo(tile.card, tile.buttonPlace, upgrade);
+            AddCappedFreeForVideo(tile, upgrade);
         else
             AddFreeForVideo(tile.card, tile.buttonPlace, upgrade.type);
     }

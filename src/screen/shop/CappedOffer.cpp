@@ -15,6 +15,7 @@ void CappedOffer::OnEnable() {
 void CappedOffer::ShowCap() {
     const bool isCapped = GameManagerNew::Instance && (*GameManagerNew::Instance).*isMax;
     offer->SetActive(!isCapped);
+    promise->SetActive(!isCapped);
     capped->SetActive(isCapped);
 }
 

@@ -11,6 +11,8 @@ inline namespace UI {
 struct CappedOfferWiring {
     /// What offers the upgrade for a video.
     Ref<Object> offer;
+    /// What the video would give, which goes with the offer.
+    Ref<Object> promise;
     /// Stands in its place from the cap on: a button that cannot be pressed.
     Ref<Object> capped;
     /// The economy's flag of the upgrade's cap.

@@ -181,10 +181,12 @@ TEST_F(ShopTest, AnUpgradeAtItsCapIsNoLongerOfferedForAVideo) {
     OpenShop();
     for (const auto& [placement, level] :
          {std::pair{"hiring_upgrade", "upgrade.capacity.level"}, {"speed_upgrade", "upgrade.speed.level"}}) {
+        const std::string video = "shop.video." + std::string(placement);
+        EXPECT_EQ(TextOf(video + ".amount"), "+1 level") << placement;
         Watch(placement);
         const std::string capped = TextOf(level);
-        const std::string video = "shop.video." + std::string(placement);
         EXPECT_EQ(Labels::StatusOf(video), Labels::Status::Disabled) << placement;
+        EXPECT_EQ(TextOf(video + ".amount"), "") << placement;
         // Another video comes in, and the last one had its reward.
         player.Until("shop.video.profit_upgrade", 10);
         EXPECT_EQ(Labels::StatusOf(video), Labels::Status::Disabled) << placement;
@@ -193,8 +195,11 @@ TEST_F(ShopTest, AnUpgradeAtItsCapIsNoLongerOfferedForAVideo) {
     Tap("shop.close");
     Relaunch();
     OpenShop();
-    EXPECT_EQ(Labels::StatusOf("shop.video.speed_upgrade"), Labels::Status::Disabled);
-    EXPECT_EQ(Labels::StatusOf("shop.video.hiring_upgrade"), Labels::Status::Disabled);
+    for (const char* video : {"shop.video.speed_upgrade", "shop.video.hiring_upgrade"}) {
+        EXPECT_EQ(Labels::StatusOf(video), Labels::Status::Disabled) << video;
+        EXPECT_EQ(TextOf(video + std::string(".amount")), "") << video;
+    }
+    EXPECT_EQ(TextOf("shop.video.profit_upgrade.amount"), "+1 level");
 }
 
 TEST_F(ShopTest, GemPricesBelowZeroGiveWayToTheBuiltInOnes) {
