@@ -22,6 +22,20 @@ using namespace Ui;
 constexpr const char* kTerms =
     "Tarnvale is free because it can show videos. To choose them, and to learn what "
     "makes the game better, it uses data about your device and how you play.";
+constexpr float kCardY = -130;
+constexpr float kCardWidth = 1000;
+constexpr float kSliderRowHeight = 160;
+
+bool HasPrivacyLink() {
+    return !Platform::Current().config.privacyUrl.empty();
+}
+
+/// With no address the privacy link would lead nowhere, and its card closes up over it: shorter by the link
+/// and the space under it, so that what lies below comes up by half of that as the top comes down by the
+/// other half.
+float RoomOfPrivacyLink(float linkY, float nextTop) {
+    return HasPrivacyLink() ? 0 : linkY + kLeastTouch / 2 - nextTop;
+}
 
 Object& AddBackdrop(Object& parent) {
     Object& canvas = Canvas::MakeOnScreen(parent, "consent", kConsentCanvas);
@@ -31,11 +45,11 @@ Object& AddBackdrop(Object& parent) {
     return canvas;
 }
 
-Object& AddTermsCard(Object& canvas, std::string title, std::string text) {
-    Object& card = AddCard(canvas, At({0, -130}, {1000, 1440}), Palette::kCard, 64);
+Object& AddTermsCard(Object& canvas, float height, std::string title, std::string text) {
+    Object& card = AddCard(canvas, At({0, kCardY}, {kCardWidth, height}), Palette::kCard, 64);
     AddRibbon(card, At(Anchor::kTop, {0, -16}, {780, 170}), std::move(title));
     AddPicture(card, At(Anchor::kTop, {0, -210}, {190, 190}), "shield");
-    AddBody(card, At(Anchor::kTop, {0, -455}, {860, 280}), std::move(text), 47);
+    AddBody(card, At(Anchor::kTop, {0, -455}, {860, 280}), std::move(text), 47, "consent.terms");
     return card;
 }
 
@@ -43,8 +57,7 @@ ButtonParts AddPrivacyButton(Object& card, float y) {
     ButtonParts parts =
         AddButton(card, At({0, y}, {kButtonSize.x, kLeastTouch}),
                   {.label = "consent.privacy", .text = "PRIVACY POLICY", .color = Palette::kSpeed});
-    // With no address configured, the link would lead nowhere.
-    parts.object.SetActive(!Platform::Current().config.privacyUrl.empty());
+    parts.object.SetActive(HasPrivacyLink());
     return parts;
 }
 
@@ -52,9 +65,16 @@ void BindToPrivacyLink(Button& button) {
     button.onClick.Add(button, Consent::OpenPrivacyLink);
 }
 
-std::pair<Slider&, Image&> AddSliderRow(Object& card, float y, std::string label, std::string text) {
-    Object& row = AddInset(card, At({0, y}, {900, 160}));
-    AddBody(row, At({-125, -3}, {570, 106}), std::move(text), 42).align = Text::Align::Left;
+struct SliderRow {
+    Slider& slider;
+    Image& fill;
+    Text& text;
+};
+
+SliderRow AddSliderRow(Object& card, float y, std::string label, std::string text) {
+    Object& row = AddInset(card, At({0, y}, {900, kSliderRowHeight}));
+    Text& body = AddBody(row, At({-125, -3}, {570, 106}), std::move(text), 42, label + ".text");
+    body.align = Text::Align::Left;
 
     Object& slider = AddGroup(row, "slider", At({310, 0}, {230, kLeastTouch}));
     slider.label = std::move(label);
@@ -65,7 +85,7 @@ std::pair<Slider&, Image&> AddSliderRow(Object& card, float y, std::string label
     fill.fillAmount = 0;
     Object& knob =
         AddCard(AddGroup(slider, "travel", Stretch(52, 0, 52, 0)), At({0, 0}, {108, 112}), kWhite, 54);
-    return {slider.Add<Slider>({.knob = knob, .snaps = true}), fill};
+    return {slider.Add<Slider>({.knob = knob, .snaps = true}), fill, body};
 }
 
 struct SliderDialog {
@@ -75,22 +95,32 @@ struct SliderDialog {
 };
 
 SliderDialog AddSliderDialog(Object& parent) {
-    Object& card = AddTermsCard(AddBackdrop(parent), "YOUR PRIVACY", kTerms);
-    Button& privacy = AddPrivacyButton(card, 46).button;
-    const auto [confirm, confirmFill] =
-        AddSliderRow(card, -135, "consent.confirm", "I am 16 or older and have read the privacy policy.");
-    const auto [agree, agreeFill] =
-        AddSliderRow(card, -317, "consent.agree", "I agree to this use of my data.");
+    constexpr float kLinkY = 46;
+    constexpr float kConfirmY = -135;
+    constexpr float kAgreeY = -317;
+    constexpr float kOkY = -550;
+    constexpr float kHeight = 1440;
+    const float room = RoomOfPrivacyLink(kLinkY, kConfirmY + kSliderRowHeight / 2);
+    const float lift = room / 2;
+    Object& card = AddTermsCard(AddBackdrop(parent), kHeight - room, "YOUR PRIVACY", kTerms);
+    Button& privacy = AddPrivacyButton(card, kLinkY).button;
+    // Without an address there is no policy to have read, and the one line left sits in the middle.
+    const SliderRow confirm = AddSliderRow(
+        card, kConfirmY + lift, "consent.confirm",
+        HasPrivacyLink() ? "I am 16 or older and have read the privacy policy." : "I am 16 or older.");
+    confirm.text.wraps = HasPrivacyLink();
+    const SliderRow agree =
+        AddSliderRow(card, kAgreeY + lift, "consent.agree", "I agree to this use of my data.");
 
-    Image& ok = AddPicture(card, At({0, -550}, {480, 160}), "GDPR/btn_gdpr_ok_grey");
+    Image& ok = AddPicture(card, At({0, kOkY + lift}, {480, 160}), "GDPR/btn_gdpr_ok_grey");
     ok.Owner().label = "consent.ok";
     AddOutlined(ok.Owner(), Stretch(0, 0, 0, kLip), "OK", 76);
     return {card,
             privacy,
-            {.confirmSlider = confirm,
-             .consentSlider = agree,
-             .confirmSliderFill = confirmFill,
-             .consentSliderFill = agreeFill,
+            {.confirmSlider = confirm.slider,
+             .consentSlider = agree.slider,
+             .confirmSliderFill = confirm.fill,
+             .consentSliderFill = agree.fill,
              .validateBtn = ok.Owner().Add<Button>(),
              .validateImage = ok}};
 }
@@ -113,10 +143,19 @@ void BuildSliders(Object& root) {
 }
 
 void BuildPanels(Object& root) {
+    constexpr float kTermsHeight = 1240;
+    constexpr float kTermsLinkY = -66;
+    constexpr float kAgreeY = -280;
+    constexpr float kRefuseY = -460;
+    constexpr float kRefusalHeight = 1040;
+    constexpr float kRefusalLinkY = -150;
+    constexpr float kBackY = -370;
+    const float termsRoom = RoomOfPrivacyLink(kTermsLinkY, kAgreeY + kButtonSize.y / 2);
+    const float refusalRoom = RoomOfPrivacyLink(kRefusalLinkY, kBackY + kButtonSize.y / 2);
     Object& canvas = AddBackdrop(root);
-    Object& terms = AddTermsCard(canvas, "YOUR PRIVACY", kTerms);
+    Object& terms = AddTermsCard(canvas, kTermsHeight - termsRoom, "YOUR PRIVACY", kTerms);
     Object& refusal =
-        AddTermsCard(canvas, "NOT AGREED",
+        AddTermsCard(canvas, kRefusalHeight - refusalRoom, "NOT AGREED",
                      "Nothing has been stored or sent. Tarnvale cannot start until you agree. You can "
                      "read the terms again, or close the game.");
     auto& dialog = canvas.Add<TrelmGDPRSmart>({.agreeTermsPanel = terms, .dontAgreeAndroid = refusal});
@@ -125,15 +164,14 @@ void BuildPanels(Object& root) {
                                void (TrelmGDPRSmart::*answer)()) {
         AddButton(card, At({0, y}, {700, kButtonSize.y}), spec).button.onClick.Add(dialog, answer);
     };
-    for (Object* card : {&terms, &refusal}) {
-        card->Get<UiRect>()->SetSize({1000, card == &terms ? 1240 : 1040});
-        BindToPrivacyLink(AddPrivacyButton(*card, card == &terms ? -66 : -150).button);
-    }
-    addAnswer(terms, -280, {.label = "consent.agree", .text = "I AGREE"},
+    BindToPrivacyLink(AddPrivacyButton(terms, kTermsLinkY).button);
+    BindToPrivacyLink(AddPrivacyButton(refusal, kRefusalLinkY).button);
+    addAnswer(terms, kAgreeY + termsRoom / 2, {.label = "consent.agree", .text = "I AGREE"},
               &TrelmGDPRSmart::AgreeToTermsPressed);
-    addAnswer(terms, -460, {.label = "consent.refuse", .text = "I DON'T AGREE", .color = Palette::kRed},
+    addAnswer(terms, kRefuseY + termsRoom / 2,
+              {.label = "consent.refuse", .text = "I DON'T AGREE", .color = Palette::kRed},
               &TrelmGDPRSmart::DontAgreeToTermsPressed);
-    addAnswer(refusal, -370, {.label = "consent.back", .text = "BACK TO THE TERMS"},
+    addAnswer(refusal, kBackY + refusalRoom / 2, {.label = "consent.back", .text = "BACK TO THE TERMS"},
               &TrelmGDPRSmart::ShowTerms);
 }
 

@@ -2,9 +2,11 @@
 #include "engine/core/LowMemory.h"
 #include "engine/graphics/Quality.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "platform/ads/StandInAds.h"
 #include "play/GameFixture.h"
 #include "scenes/AllScenes.h"
+#include "scenes/ui/Buttons.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <nlohmann/json.hpp>
@@ -56,6 +58,24 @@ class ConsentDialogTest : public GameFixture, public testing::WithParamInterface
 protected:
     ConsentDialogTest() { player.options.config.consent = GetParam(); }
 
+    /// From the bottom of the terms to the top of the first control that is shown below them.
+    static float SpaceUnderTheTerms() {
+        const auto bounds = [](std::string_view label) {
+            std::optional<Rect> found;
+            for (Object* root : {&Scenes::Current().Root(), &Scenes::Current().Survivors()})
+                root->Visit([&](Object& object) {
+                    if (object.IsActive() && object.label == label)
+                        found = object.Get<UiRect>()->WorldBounds();
+                });
+            return found;
+        };
+        float highest = -std::numeric_limits<float>::infinity();
+        for (const char* control : {"consent.privacy", "consent.confirm", "consent.agree"})
+            if (const auto place = bounds(control))
+                highest = std::max(highest, place->max.y);
+        return bounds("consent.terms").value().min.y - highest;
+    }
+
     void Accept() {
         const bool hasSliders = GetParam() != Config::Consent::Panels;
         for (const char* control : hasSliders
@@ -87,18 +107,28 @@ TEST_P(ConsentDialogTest, AListedRegionWaitsInSilenceAndIsAskedOnlyOnce) {
 }
 
 TEST_P(ConsentDialogTest, ThePrivacyLinkIsShownOnlyWithAnAddressToOpen) {
+    const bool hasSliders = GetParam() != Config::Consent::Panels;
     player.device.region = "DE";
+    std::map<std::string, float> spaceUnderTheTerms;
     for (const std::string address : {"", "https://privacy.example/"}) {
         player.options.config.privacyUrl = address;
         player.Launch();
         ASSERT_TRUE(player.WaitFor([] { return Labels::Controls().contains("consent.agree"); }, 5))
             << address;
         EXPECT_EQ(IsReady("consent.privacy"), !address.empty()) << address;
+        if (hasSliders) {
+            EXPECT_EQ(TextOf("consent.confirm.text"),
+                      address.empty() ? "I am 16 or older."
+                                      : "I am 16 or older and have read the privacy policy.");
+        }
+        spaceUnderTheTerms[address] = SpaceUnderTheTerms();
         if (!address.empty())
             Tap("consent.privacy");
         player.Kill();
     }
     EXPECT_EQ(player.device.openedLinks, std::vector<std::string>{"https://privacy.example/"});
+    // What comes after the terms takes the link's place.
+    EXPECT_LT(spaceUnderTheTerms[""], spaceUnderTheTerms["https://privacy.example/"] + Ui::kLeastTouch / 2);
 }
 
 TEST_P(ConsentDialogTest, OtherRegionsSeeNoDialog) {
