@@ -16,16 +16,16 @@ constexpr float kTapForceFactor = 2;
 
 void TrainPicker::SetSpeed() {
     currentSpeed = SpeedAtLevel(startSpeed, speedIncrement);
-    Drive(currentSpeed * tapBoost, isTapped ? kTapForceFactor * maxForce : currentSpeed);
+    DriveAtSpeed(currentSpeed * tapBoost, isTapped ? kTapForceFactor * maxForce : currentSpeed);
 }
 
 void TrainPicker::CheckTapSpeedBooster(bool value) {
     isTapped = value;
     tapBoost = value ? BoostFactor() : 1;
     if (value)
-        Drive(currentSpeed * tapBoost, kTapForceFactor * maxForce);
+        DriveAtSpeed(currentSpeed * tapBoost, kTapForceFactor * maxForce);
     else
-        Drive(currentSpeed, maxForce);
+        DriveAtSpeed(currentSpeed, maxForce);
     ShowTrails(trailEffects, value);
 }
 
@@ -45,7 +45,7 @@ void TrainPicker::OnTriggerEnter(Collider& other) {
         bogiesShow[storage->boggyId]->SetActive(true);
 }
 
-void TrainPicker::Drive(float speed, float force) {
+void TrainPicker::DriveAtSpeed(float speed, float force) {
     for (const auto& track : tracks)
         track->Drive(speed, force);
 }

@@ -35,7 +35,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void Drive(float speed, float force);
+    /// Every track, at that speed and with that maximum force.
+    void DriveAtSpeed(float speed, float force);
 
     float currentSpeed = 0;
     /// A speed upgrade keeps the tap's boost.

@@ -23,18 +23,18 @@ constexpr float kMostSecondsPerBarrel = 1.f / 60;
 
 void WagonCarrier::SetSpeed() {
     currentSpeed = SpeedAtLevel(startSpeed, speedIncrement);
-    Drive(boost, leastSpeed);
+    DriveWithBoost(boost, leastSpeed);
 }
 
 void WagonCarrier::CheckSpeedBooster(bool value, bool /*isFromStore*/) {
     ShowBoosterTrails(trailEffects, value);
-    Drive(BoostFactor());
+    DriveWithBoost(BoostFactor());
 }
 
 void WagonCarrier::CheckTapSpeedBooster(bool value) {
     if (GameManagerNew::Instance->isBoostEnable)
         return;
-    Drive(BoostFactor(), value ? trainSatisfiedSpeed : 0);
+    DriveWithBoost(BoostFactor(), value ? trainSatisfiedSpeed : 0);
     if (value || !IsSpeedBoosterRunning())
         ShowTrails(trailEffects, value);
 }
@@ -87,7 +87,7 @@ Sequence WagonCarrier::UnloadWagons() {
     FinishUnloading();
 }
 
-void WagonCarrier::Drive(float factor, float least) {
+void WagonCarrier::DriveWithBoost(float factor, float least) {
     boost = factor;
     leastSpeed = least;
     trainManager->speed = std::max(currentSpeed * boost, leastSpeed);

@@ -49,8 +49,9 @@ private:
     virtual void BeginUnloading(BoggyStorageNew& /*wagon*/) {}
     virtual void UnloadBarrel(BoggyStorageNew& wagon) = 0;
     virtual void FinishUnloading() {}
-    /// A speed upgrade keeps the boost and the floor of whatever booster, bonus or tap runs.
-    void Drive(float factor, float least = 0);
+    /// At the upgraded speed times the factor, and no slower than `least`. A speed upgrade keeps the boost
+    /// and the floor of whatever booster, bonus or tap runs.
+    void DriveWithBoost(float factor, float least = 0);
 
     float currentSpeed = 0;
     float boost = 1;

@@ -43,7 +43,8 @@ public:
     std::vector<Ref<Locker>> allLockers;
     /// The index of the newest machine that is due; the number of lockers once all are behind it.
     int currentMachineUnlock = 0;
-    /// Starts in this scene, those at launch and at a style swap included.
+    /// Machines started in this scene, those at launch included. One that a style swap puts in the place of
+    /// another is not counted.
     int machinesUnLockedAnalytics = 0;
     int stationsUnlockedAnalytics = 0;
     /// What each terrain's style multiplies a barrel's payout by.
