@@ -15,9 +15,9 @@ enum class Status { Ready, Disabled, Covered, Absent };
 
 std::string_view ToString(Status status);
 
-/// A control is ready where a press reaches it and it is still under the finger as it lifts, on the screen,
-/// with whatever moves it; one that is just appearing or moving fast is not ready yet. Something that a drag
-/// would bring into view counts as ready too, once its content has stopped scrolling by itself.
+/// A control is ready where a press reaches it and, whatever moves it on the screen, it is still under the
+/// finger as it lifts; one that is just appearing or moving fast is not ready yet. One that a drag would
+/// bring into view is ready too, once its content has stopped scrolling by itself.
 Status StatusOf(std::string_view label);
 /// Scrolls or pans to a control if need be, and gives the pixel to press. None unless it is ready.
 std::optional<Vec2> BringIntoView(std::string_view label);
