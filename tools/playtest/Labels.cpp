@@ -80,6 +80,7 @@ std::optional<Place> PlaceIn(const Places& places, const Control& control) {
 bool StaysUnder(const Control& control, Vec2 pixel) {
     const std::optional<Place> last = PlaceIn(records->last, control);
     const std::optional<Place> before = PlaceIn(records->before, control);
+    // Missing from a record, it has appeared since: laid out only if that record is of another scene.
     if (!last || !before)
         return (last ? records->before : records->last).scene != &Scenes::Current().Root();
     const Place now = PlaceOf(control);
